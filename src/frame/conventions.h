@@ -1,0 +1,103 @@
+// Mechanisms every gauge shares: the lit layer and its panel-light test, the face overlay,
+// the press-to-test timer, digit drums, switch patterns and the shared bit test.
+#pragma once
+
+#include <cmath>
+
+#include "frame/convert.h"
+#include "frame/host.h"
+
+namespace cvt {
+
+// ---- lit layer ------------------------------------------------------------------------------
+// From the root, D first children lead to the head of the lit layer.
+template <u32 D>
+inline ElementBase* lit_layer_head(GaugeHeader* gauge) {
+    ElementBase* e = gauge->elements[0];
+    for (u32 i = 0; i < D; ++i) e = e->children[0];
+    return e;
+}
+
+template <u32 D>
+void GAUGE_CALL lit_layer_hide(GaugeHeader* gauge) { lit_layer_head<D>(gauge)->image_flags |= IMAGE_HIDE_TREE; }
+
+template <u32 D>
+void GAUGE_CALL lit_layer_show(GaugeHeader* gauge) { lit_layer_head<D>(gauge)->image_flags &= ~u32{IMAGE_HIDE_TREE}; }
+
+// Only exactly 0.0 hides the lit layer.
+template <u32 D>
+inline void lit_layer_follow(GaugeHeader* gauge, u32 token) {
+    HostVar lights{.token = token};
+    if (lookup(lights) == 0.0)
+        lit_layer_hide<D>(gauge);
+    else
+        lit_layer_show<D>(gauge);
+}
+
+// The standard gauge callback: at pre-update the lit layer follows the panel lights.
+template <u32 D, u32 Token = TOKEN_PANEL_LIGHTS>
+void GAUGE_CALL panel_light_test(GaugeHeader* gauge, u32 service, u32) {
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow<D>(gauge, Token);
+}
+
+// ---- face overlay ---------------------------------------------------------------------------
+f64 GAUGE_CALL face_overlay_frame(ElementBase*);
+
+// ---- press-to-test timer --------------------------------------------------------------------
+// A lit flag per lamp and an end and a last clock reading, in whole seconds of the host clock.
+struct PressTest {
+    u32& end;
+    u32& now;
+
+    void press(u32& lit, HostVar& clock, u32 duration) {
+        now = to_u32(lookup(clock));
+        end = now + duration;
+        lit = 1;
+    }
+    // `end - guard > now` catches a clock that ran back; it wraps below `guard` seconds on purpose.
+    void step(u32& lit, HostVar& clock, u32 guard) {
+        now = to_u32(lookup(clock));
+        if (now > end || end - guard > now) lit = 0;
+    }
+};
+
+// ---- digit drums ----------------------------------------------------------------------------
+constexpr u32 bcd_digit(u32 bcd, u32 k) { return (bcd >> (4 * k)) & 0xF; }
+
+// Leading digit of the group above 10^n: (v - fmod(v, 10^n)) / 10^n, then its last digit.
+inline f64 decimal_digit(f64 v, int n) {
+    f64 p = std::pow(10.0, n);
+    return std::fmod((v - std::fmod(v, p)) / p, 10.0);
+}
+
+// ---- switch patterns ------------------------------------------------------------------------
+constexpr u32 toggled(u32 s) { return s == 0 ? 1 : 0; }
+
+// Three-position toggle: from the centre to the area's position, from anywhere else back to 0.
+constexpr u32 three_position(u32 s, u32 area_position) { return s == 0 ? area_position : 0; }
+
+// Lever stepped by one area through `states` states.
+constexpr u32 stepped(u32 s, u32 states) { return s + 1 >= states ? 0 : s + 1; }
+
+// Selector with a decrease and an increase area, stopping at both ends.
+constexpr u32 step_down(u32 s, u32 lowest = 0) { return s > lowest ? s - 1 : lowest; }
+constexpr u32 step_up(u32 s, u32 highest) { return s < highest ? s + 1 : highest; }
+
+// Guarded switch: on only while the guard is open and the switch is off.
+constexpr u32 guarded_click(u32 sw, u32 guard) { return guard == 1 && sw == 0 ? 1 : 0; }
+inline u32 guarded_show(u32& sw, u32 guard) {
+    if (guard == 0) sw = 0;
+    return sw;
+}
+
+// Lamps: frame 1 when on, 0 when off.
+constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
+
+// ---- shared bit test ------------------------------------------------------------------------
+u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
+
+// ---- element access -------------------------------------------------------------------------
+template <typename Record>
+inline Record& as(ElementBase* e) { return *reinterpret_cast<Record*>(e); }
+
+}  // namespace cvt

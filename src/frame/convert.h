@@ -1,0 +1,37 @@
+// Host doubles to integers. Truncation toward zero for every value in range; NaN gives 0 and
+// values beyond the target's range saturate at its ends, so no host value is undefined here.
+#pragma once
+
+#include <limits>
+
+#include "frame/types.h"
+
+namespace cvt {
+
+template <typename Int>
+constexpr Int truncate_to(f64 v) {
+    constexpr f64 lo = static_cast<f64>(std::numeric_limits<Int>::min());
+    constexpr f64 hi = static_cast<f64>(std::numeric_limits<Int>::max());
+    if (!(v == v)) return 0;
+    if (v <= lo) return std::numeric_limits<Int>::min();
+    if (v >= hi) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(v);
+}
+
+constexpr u32 to_u32(f64 v) { return truncate_to<u32>(v); }
+constexpr s32 to_s32(f64 v) { return truncate_to<s32>(v); }
+
+// Mirror of a host switch: on when the value truncated toward zero is exactly 1.
+constexpr u32 mirrors_one(f64 v) { return to_s32(v) == 1 ? 1u : 0u; }
+
+// Clamp for a dial; NaN rests the dial at `rest`.
+constexpr f64 clamp_dial(f64 v, f64 lo, f64 hi, f64 rest) {
+    if (!(v == v)) return rest;
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+static_assert(to_u32(-0.5) == 0 && to_u32(-1.0) == 0 && to_u32(4294967295.5) == 4294967295u);
+static_assert(to_s32(-2.9) == -2 && to_s32(2.9) == 2 && to_s32(1e300) == 2147483647);
+static_assert(mirrors_one(1.7) == 1 && mirrors_one(0.99) == 0 && mirrors_one(2.0) == 0);
+
+}  // namespace cvt
