@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds both modules, the host, the artwork and the sound pack, then runs the cockpit demo.
+#   ./build.sh            build everything and run the demo
+#   ./build.sh --no-run   build only
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh build
+jobs=$(nproc)
+
+cmake -S . -B build/linux -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/linux -j"$jobs"
+
+art=""
+if [ -x build/linux/tools/artwork/cvt_artwork ]; then
+  build/linux/tools/artwork/cvt_artwork build/art
+  art="-DCVT_ART_DIR=$PWD/build/art"
+fi
+cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release $art >/dev/null
+cmake --build build/win -j"$jobs"
+
+if [ -x scripts/soundpack.sh ]; then scripts/soundpack.sh dist/Sound/Skarvel_Talvero; fi
+
+echo "modules: dist/Gauges/cvTalvero.gau dist/linux/cvTalvero.so"
+[ "${1:-}" = --no-run ] && exit 0
+build/linux/cockpit tools/cockpit/demo.cockpit

@@ -1,0 +1,138 @@
+// The cockpit on the command line: runs a script of cockpit actions against the built module in
+// the host of our own and prints what the cockpit does (key events, panel windows, what the
+// gauges show).
+//
+//   cockpit [--module PATH] SCRIPT
+//
+// Script lines (# starts a comment):
+//   place GAUGE            install a gauge          update [N]          run N updates
+//   run SECONDS            let the clock run         set TOKEN VALUE     set a host variable
+//   click GAUGE AREA [secondary]                     show GAUGE          print what it shows
+//   kill                   kill every gauge
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "cockpit.h"
+
+namespace {
+using namespace cvt;
+
+const char* kind_name(u32 kind) {
+    static const char* names[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
+    return kind <= ELEMENT_SPRITE ? names[kind] : "?";
+}
+
+void print_new(host::Cockpit& c, std::size_t& keys_seen, std::size_t& panels_seen) {
+    const auto& keys = c.key_events();
+    for (; keys_seen < keys.size(); ++keys_seen)
+        std::printf("  key event %u value %u\n", keys[keys_seen].event, keys[keys_seen].value);
+    const auto& panels = c.panel_calls();
+    static const char* ops[] = {"open", "close", "toggle"};
+    for (; panels_seen < panels.size(); ++panels_seen)
+        std::printf("  panel %s %u\n", ops[static_cast<int>(panels[panels_seen].op)], panels[panels_seen].panel);
+}
+
+void show(host::Cockpit& c, const std::string& gauge) {
+    int n = c.chain_length(gauge);
+    std::printf("  %s:", gauge.c_str());
+    for (int d = 1; d < n; ++d) {
+        if (c.hidden(gauge, d)) continue;
+        ElementBase* e = c.element(gauge, d);
+        if (e->kind == ELEMENT_STRING)
+            std::printf(" [%d %s \"%s\"]", d, kind_name(e->kind), c.text(gauge, d).c_str());
+        else
+            std::printf(" [%d %s %g]", d, kind_name(e->kind), c.shown(gauge, d, e->kind >= ELEMENT_SLIDER && e->kind != ELEMENT_ICON ? 1 : 0));
+    }
+    std::printf("\n");
+}
+
+int run_script(host::Cockpit& c, std::istream& in) {
+    std::size_t keys_seen = 0, panels_seen = 0;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb)) continue;
+        std::printf("> %s\n", line.c_str());
+        try {
+            if (verb == "place") {
+                std::string g;
+                words >> g;
+                c.place(g);
+            } else if (verb == "update") {
+                int n = 1;
+                words >> n;
+                c.update(n);
+            } else if (verb == "run") {
+                double s = 0;
+                words >> s;
+                c.run(s);
+            } else if (verb == "set") {
+                u32 token = 0;
+                double v = 0;
+                words >> token >> v;
+                c.set(token, v);
+            } else if (verb == "click") {
+                std::string g, which;
+                int area = 0;
+                words >> g >> area >> which;
+                u32 flags = which == "secondary" ? MOUSE_SECONDARY_CLICK : MOUSE_PRIMARY_CLICK;
+                if (!c.click(g, area, flags)) std::printf("  (the area does not take that click)\n");
+            } else if (verb == "show") {
+                std::string g;
+                words >> g;
+                show(c, g);
+            } else if (verb == "kill") {
+                c.kill_all();
+            } else {
+                std::fprintf(stderr, "line %d: unknown action %s\n", number, verb.c_str());
+                return 2;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "line %d: %s\n", number, e.what());
+            return 2;
+        }
+        print_new(c, keys_seen, panels_seen);
+    }
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string module = host::module_path();
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--module" && i + 1 < argc)
+            module = argv[++i];
+        else
+            script = a;
+    }
+    if (script.empty()) {
+        std::fprintf(stderr, "usage: cockpit [--module PATH] SCRIPT\n");
+        return 2;
+    }
+    std::ifstream in(script);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", script.c_str());
+        return 2;
+    }
+    try {
+        host::Cockpit c(module);
+        std::printf("loaded %s: %u gauges\n", module.c_str(), [&] {
+            u32 n = 0;
+            while (c.module().linkage().gauges[n]) ++n;
+            return n;
+        }());
+        return run_script(c, in);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}

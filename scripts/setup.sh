@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the build (setup.sh build) or the tests (setup.sh test) need on Debian, and
+# nothing that is already there.
+set -euo pipefail
+want=(cmake make g++ g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686 libgtest-dev:i386
+      libbenchmark-dev:i386 espeak-ng python3)
+if [ "${1:-build}" = test ]; then
+  want+=(wine wine32:i386 clang libclang-rt-14-dev)
+fi
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,173 @@
+// Shared conventions of the module, reached through the test build's probe: conversions, the
+// press-to-test timer, drums, the bit test and the state's start values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "cockpit.h"
+
+namespace {
+using namespace cvt;
+
+template <typename Fn>
+Fn probe(host::Cockpit& c, const char* name) {
+    void* p = c.module().symbol(name);
+    if (!p) throw std::logic_error(name);
+    return reinterpret_cast<Fn>(p);
+}
+
+constexpr f64 nan_value = std::numeric_limits<f64>::quiet_NaN();
+constexpr f64 inf = std::numeric_limits<f64>::infinity();
+
+struct Conversion {
+    f64 in;
+    u32 as_u32;
+    s32 as_s32;
+};
+
+TEST(Conversions, EveryHostDoubleHasADefinedIntegerAndInRangeValuesTruncateTowardZero) {
+    host::Cockpit c;
+    auto u = probe<u32 (*)(f64)>(c, "probe_to_u32");
+    auto s = probe<s32 (*)(f64)>(c, "probe_to_s32");
+    const Conversion cases[] = {
+        {0.0, 0, 0},
+        {-0.0, 0, 0},
+        {1.7, 1, 1},
+        {-1.7, 0, -1},
+        {100.9, 100, 100},
+        {2147483647.9, 2147483647u, 2147483647},
+        {2147483648.0, 2147483648u, 2147483647},
+        {4294967295.9, 4294967295u, 2147483647},
+        {4294967296.0, 4294967295u, 2147483647},
+        {-2147483648.5, 0, std::numeric_limits<s32>::min()},
+        {1e300, 4294967295u, 2147483647},
+        {-1e300, 0, std::numeric_limits<s32>::min()},
+        {inf, 4294967295u, 2147483647},
+        {-inf, 0, std::numeric_limits<s32>::min()},
+        {nan_value, 0, 0},
+        {-nan_value, 0, 0},
+    };
+    for (const Conversion& k : cases) {
+        EXPECT_EQ(u(k.in), k.as_u32) << k.in;
+        EXPECT_EQ(s(k.in), k.as_s32) << k.in;
+    }
+}
+
+TEST(Conversions, MirrorsOfHostSwitchesAreOnOnlyWhenTheTruncatedValueIsOne) {
+    host::Cockpit c;
+    auto mirror = probe<u32 (*)(f64)>(c, "probe_mirrors_one");
+    for (f64 on : {1.0, 1.7, 1.999}) EXPECT_EQ(mirror(on), 1u) << on;
+    for (f64 off : {0.0, 0.99, 2.0, -1.0, nan_value, inf, -inf, 4294967297.0}) EXPECT_EQ(mirror(off), 0u) << off;
+}
+
+// ---- press-to-test timer ---------------------------------------------------------------------
+
+struct TimerCase {
+    const char* what;
+    f64 pressed_at;
+    u32 guard;
+    f64 later;
+    u32 lit_later;
+};
+
+TEST(PressToTest, LampFollowsTheClockWithItsGuard) {
+    const TimerCase cases[] = {
+        {"a press at 100.9 s ends at 102", 100.9, 18, 102.99, 1},
+        {"and is dark from 103 s", 100.9, 18, 103.0, 0},
+        {"lit at the press's own second", 100.9, 18, 100.9, 1},
+        {"a press at 5 s with guard 18 wraps and goes dark at once", 5.0, 18, 5.0, 0},
+        {"a press at 15.9 s with guard 18 wraps too", 15.9, 18, 15.9, 0},
+        {"a press at 16 s with guard 18 is lit", 16.0, 18, 16.0, 1},
+        {"a press at 20 s with guard 18 is lit a second later", 20.0, 18, 21.0, 1},
+        {"a press at 0.5 s with guard 3 goes dark at once", 0.5, 3, 0.5, 0},
+        {"a press at 1 s with guard 3 is lit", 1.0, 3, 1.0, 1},
+        {"the clock running back 17 s ends the test (guard 18)", 100.0, 18, 83.0, 0},
+        {"the clock running back 16 s does not (guard 18)", 100.0, 18, 84.0, 1},
+        {"the clock running back 2 s ends it with guard 3", 100.0, 3, 98.0, 0},
+        {"the clock running back 1 s does not with guard 3", 100.0, 3, 99.0, 1},
+    };
+    for (const TimerCase& k : cases) {
+        host::Cockpit c;
+        auto press = probe<void (*)(u32)>(c, "probe_timer_press");
+        auto step = probe<u32 (*)(u32)>(c, "probe_timer_step");
+        c.set_clock(k.pressed_at);
+        press(2);
+        c.set_clock(k.later);
+        EXPECT_EQ(step(k.guard), k.lit_later) << k.what;
+    }
+}
+
+TEST(PressToTest, StaysDarkAfterItEndedEvenWhenTheClockComesBack) {
+    host::Cockpit c;
+    auto press = probe<void (*)(u32)>(c, "probe_timer_press");
+    auto step = probe<u32 (*)(u32)>(c, "probe_timer_step");
+    c.set_clock(50);
+    press(2);
+    c.set_clock(53);
+    EXPECT_EQ(step(18), 0u);
+    c.set_clock(51);
+    EXPECT_EQ(step(18), 0u);
+}
+
+// ---- drums and bits ----------------------------------------------------------------------------
+
+TEST(DigitDrums, BcdDrumsShowOneNibbleEach) {
+    host::Cockpit c;
+    auto digit = probe<u32 (*)(u32, u32)>(c, "probe_bcd_digit");
+    // NAV 113.45 is stored as 0x1345 without the leading 1 of 1xx.xx.
+    EXPECT_EQ(digit(0x1345, 0), 5u);
+    EXPECT_EQ(digit(0x1345, 1), 4u);
+    EXPECT_EQ(digit(0x1345, 2), 3u);
+    EXPECT_EQ(digit(0x1345, 3), 1u);
+    EXPECT_EQ(digit(0x7700, 3), 7u);
+    EXPECT_EQ(digit(0xFFFFFFFF, 7), 15u);
+}
+
+TEST(DigitDrums, DecimalCascadeTakesEachDigitAboveAPowerOfTen) {
+    host::Cockpit c;
+    auto digit = probe<f64 (*)(f64, int)>(c, "probe_decimal_digit");
+    EXPECT_DOUBLE_EQ(digit(35000, 4), 3);
+    EXPECT_DOUBLE_EQ(digit(35000, 3), 5);
+    EXPECT_DOUBLE_EQ(digit(1234.5, 1), 3);
+    EXPECT_DOUBLE_EQ(digit(1234.5, 2), 2);
+    EXPECT_DOUBLE_EQ(digit(9, 1), 0);
+}
+
+TEST(BitTest, ReportsWhetherTheFlagWordAndTheMaskShareABit) {
+    host::Cockpit c;
+    auto bit = probe<u32 (*)(u32, u32)>(c, "probe_bit_test");
+    EXPECT_EQ(bit(0xC0, 0x40), 1u);
+    EXPECT_EQ(bit(0x80, 0x40), 0u);
+    EXPECT_EQ(bit(0x80, 0x80), 1u);
+    EXPECT_EQ(bit(0, 0xFFFFFFFF), 0u);
+    EXPECT_EQ(bit(0x80000000u, 0x80000000u), 1u);
+}
+
+// ---- start values ----------------------------------------------------------------------------
+
+TEST(SharedState, FiveWordsStartAtOneAndEveryOtherAtZero) {
+    host::Cockpit c;
+    const char* start_at_one[] = {"windshield_main_switch", "windshield_sel_left", "windshield_sel_right",
+                                  "apu_start_lamp_off", "dh_alert_armed"};
+    for (const char* w : start_at_one) EXPECT_EQ(c.word(w), 1u) << w;
+    const char* some_at_zero[] = {"battery_on", "instrument_light_level", "panel_lights_on", "fire_test_active",
+                                  "apu_gen_switch", "avionics_power", "ap_engaged", "cabin_door_unlocked",
+                                  "decision_height_ft", "radalt_test"};
+    for (const char* w : some_at_zero) EXPECT_EQ(c.word(w), 0u) << w;
+    EXPECT_EQ(c.double_word("decision_height"), 0.0);
+    for (u32 s = 0; s < SOUND_COUNT; ++s) EXPECT_EQ(c.sound_flag(s), 0) << s;
+}
+
+TEST(SharedState, EachFreshModuleStartsFromTheFilesValues) {
+    {
+        host::Cockpit c;
+        c.word("battery_on") = 1;
+        c.word("dh_alert_armed") = 0;
+    }
+    host::Cockpit again;
+    EXPECT_EQ(again.word("battery_on"), 0u);
+    EXPECT_EQ(again.word("dh_alert_armed"), 1u);
+}
+
+}  // namespace
