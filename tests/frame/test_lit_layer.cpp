@@ -1,0 +1,133 @@
+// The lit layer: produced from the unlit one, shown or hidden by the panel-light test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "cockpit.h"
+
+namespace {
+using namespace cvt;
+
+// Gauges whose chain is one layer only, and the three whose lit layer differs on purpose.
+const std::set<std::string> single_layer = {"Msnd", "Cvsnd", "Ovhtoggle", "Checktg", "Fopselect",
+                                            "Pedtg", "Thrtg", "Intro"};
+const std::set<std::string> lit_layer_differs = {"Rmi", "Altimeter", "Hsi"};
+
+struct Layers {
+    std::vector<ElementBase*> unlit, lit;
+};
+
+Layers layers_of(GaugeHeader* g) {
+    std::vector<ElementBase*> chain;
+    for (ElementBase* e = g->elements[0]->children ? g->elements[0]->children[0] : nullptr; e;
+         e = e->children ? e->children[0] : nullptr)
+        chain.push_back(e);
+    std::size_t n = chain.size() / 2;
+    return {{chain.begin(), chain.begin() + n}, {chain.begin() + n, chain.end()}};
+}
+
+// The callback fields of each kind, as raw words.
+std::vector<u32> callbacks_of(const ElementBase* e) {
+    auto word = [&](std::size_t off) {
+        u32 v;
+        std::memcpy(&v, reinterpret_cast<const u8*>(e) + off, 4);
+        return v;
+    };
+    switch (e->kind) {
+        case ELEMENT_ICON: return {word(132), word(60)};
+        case ELEMENT_NEEDLE: return {word(224), word(60), word(112)};
+        case ELEMENT_STRING: return {word(312), word(60), word(88)};
+        case ELEMENT_SLIDER: return {word(168), word(172), word(60), word(104)};
+        case ELEMENT_MOVING_IMAGE: return {word(244), word(248), word(60), word(112)};
+        case ELEMENT_SPRITE: return {word(316), word(320), word(324)};
+        default: return {};
+    }
+}
+
+TEST(LitLayer, RepeatsTheUnlitLayerElementForElementInEveryGaugeThatHasOne) {
+    host::Module m(host::module_path());
+    for (GaugeHeader** gp = m.linkage().gauges; *gp; ++gp) {
+        std::string name = (*gp)->name;
+        if (single_layer.count(name) || lit_layer_differs.count(name) || !(*gp)->elements[0]->children) continue;
+        SCOPED_TRACE(name);
+        Layers l = layers_of(*gp);
+        ASSERT_EQ(l.unlit.size(), l.lit.size());
+        for (std::size_t i = 0; i < l.unlit.size(); ++i) {
+            const ElementBase *u = l.unlit[i], *b = l.lit[i];
+            EXPECT_EQ(u->kind, b->kind) << i;
+            EXPECT_EQ(u->bitmap_id, b->bitmap_id) << i;
+            EXPECT_EQ(u->x, b->x) << i;
+            EXPECT_EQ(u->y, b->y) << i;
+            EXPECT_EQ(callbacks_of(u), callbacks_of(b)) << i;
+            // Lit copies glow; whatever glows unlit glows lit.
+            if (u->image_flags & IMAGE_BRIGHT) EXPECT_TRUE(b->image_flags & IMAGE_BRIGHT) << i;
+            EXPECT_EQ(u->image_flags & ~u32{IMAGE_BRIGHT | IMAGE_HIDE_TREE},
+                      b->image_flags & ~u32{IMAGE_BRIGHT | IMAGE_HIDE_TREE}) << i;
+            if (b->failures) EXPECT_EQ(b->failures[0].action, 3u) << i;
+            EXPECT_EQ(u->failures == nullptr, b->failures == nullptr) << i;
+        }
+        for (std::size_t i = 1; i < l.lit.size(); ++i) EXPECT_FALSE(l.lit[i]->image_flags & IMAGE_HIDE_TREE);
+        for (ElementBase* u : l.unlit) EXPECT_FALSE(u->image_flags & IMAGE_HIDE_TREE);
+    }
+}
+
+struct LightsCase {
+    f64 panel_lights;
+    bool lit_hidden;
+};
+
+TEST(PanelLightTest, HidesTheLitLayerOnlyWhenThePanelLightsReadExactlyZero) {
+    const f64 nan_value = std::numeric_limits<f64>::quiet_NaN();
+    const LightsCase cases[] = {{0.0, true}, {-0.0, true}, {1.0, false}, {0.5, false},
+                                {-1.0, false}, {1e-300, false}, {nan_value, false}};
+    for (const LightsCase& k : cases) {
+        host::Cockpit c;
+        c.place("Masterbat");
+        const int lit_head = 1 + c.chain_length("Masterbat") / 2;   // D = 1 + one layer
+        EXPECT_FALSE(c.hidden("Masterbat", lit_head)) << "shown at load";
+        c.set(TOKEN_PANEL_LIGHTS, k.panel_lights);
+        c.update();
+        EXPECT_EQ(c.hidden("Masterbat", lit_head), k.lit_hidden) << k.panel_lights;
+        EXPECT_EQ(c.hidden("Masterbat", c.chain_length("Masterbat") - 1), k.lit_hidden) << "the whole lit tree";
+        EXPECT_FALSE(c.hidden("Masterbat", lit_head - 1)) << "the unlit layer stays";
+        // Only the hide-tree bit changes on the head.
+        EXPECT_EQ(c.element("Masterbat", lit_head)->image_flags & ~u32{IMAGE_HIDE_TREE},
+                  u32{IMAGE_FLAG_1 | IMAGE_FLAG_2 | IMAGE_BRIGHT});
+    }
+}
+
+TEST(PanelLightTest, FollowsThePanelLightsBothWaysAndOnlyAtPreUpdate) {
+    host::Cockpit c;
+    c.place("Masterbat");
+    const int lit_head = 1 + c.chain_length("Masterbat") / 2;
+    c.update();
+    EXPECT_TRUE(c.hidden("Masterbat", lit_head));
+    c.set(TOKEN_PANEL_LIGHTS, 1);
+    GaugeHeader* g = c.gauge("Masterbat");
+    for (u32 service : {SERVICE_POST_UPDATE, SERVICE_PRE_DRAW, SERVICE_ATTACH, SERVICE_INSTALL})
+        g->callback(g, service, 0);
+    EXPECT_TRUE(c.hidden("Masterbat", lit_head)) << "no other service runs the test";
+    c.update();
+    EXPECT_FALSE(c.hidden("Masterbat", lit_head));
+}
+
+TEST(PanelLightTest, AGaugePlacedTwiceSharesItsRecords) {
+    host::Cockpit c;
+    c.place("Masterbat");
+    c.place("Masterbat");
+    const int lit_head = 1 + c.chain_length("Masterbat") / 2;
+    c.update();   // panel lights 0: both placements hide the one lit layer
+    EXPECT_TRUE(c.hidden("Masterbat", lit_head));
+    c.set(TOKEN_PANEL_LIGHTS, 1);
+    c.update();
+    EXPECT_FALSE(c.hidden("Masterbat", lit_head));
+    // Both layers call the same callbacks: each element's callback ran once per placement.
+    EXPECT_EQ(c.callback_calls("Masterbat", 1), 4u);
+    EXPECT_EQ(c.callback_calls("Masterbat", lit_head), 4u);
+}
+
+}  // namespace
