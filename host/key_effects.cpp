@@ -9,6 +9,15 @@ using namespace cvt;
 // One line per event the cockpit sends; grows with the gauges.
 constexpr KeyEffect table[] = {
     {EVENT_BATTERY_TOGGLE, Effect::toggle, TOKEN_BATTERY_MASTER},
+    {EVENT_NO_SMOKING_SIGN_TOGGLE, Effect::toggle, TOKEN_SIGN_NO_SMOKING},
+    {EVENT_SEAT_BELT_SIGN_TOGGLE, Effect::toggle, TOKEN_SIGN_SEAT_BELT},
+    {EVENT_PANEL_LIGHTS_TOGGLE, Effect::toggle, TOKEN_PANEL_LIGHTS},
+    {EVENT_LIGHT_TOGGLE_11, Effect::toggle, TOKEN_LIGHT_STATE_11},
+    {EVENT_LIGHT_TOGGLE_14, Effect::toggle, TOKEN_LIGHT_STATE_14},
+    {EVENT_LIGHT_TOGGLE_368, Effect::toggle, TOKEN_LIGHT_STATE_368},
+    {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
+    {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
+    {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
 };
 }  // namespace
 

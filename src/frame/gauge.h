@@ -86,7 +86,8 @@ struct ElementSpec {
 };
 
 constexpr u32 element_flags(bool bright, bool flag_2, bool flag_80) {
-    return IMAGE_FLAG_1 | (flag_2 ? IMAGE_FLAG_2 : 0) | (bright ? IMAGE_BRIGHT : 0) | (flag_80 ? IMAGE_FLAG_80 : 0);
+    return u32{IMAGE_FLAG_1} | (flag_2 ? u32{IMAGE_FLAG_2} : 0u) | (bright ? u32{IMAGE_BRIGHT} : 0u) |
+           (flag_80 ? u32{IMAGE_FLAG_80} : 0u);
 }
 
 // Common options: `bright` glows in both layers; `dim_when_lit` keeps it unlit in the lit copy.

@@ -63,195 +63,195 @@ enum MouseFlags : u32 {
 #pragma pack(push, 4)
 
 struct HostVar {
-    u32 token;
-    u8 host_a[8];
-    f64 value;
-    u8 host_b[8];
+    u32 token{};
+    u8 host_a[8]{};
+    f64 value{};
+    u8 host_b[8]{};
 };
 
 struct FailureEntry {
-    u32 key;
-    u32 action;
-    u32 zero;
+    u32 key{};
+    u32 action{};
+    u32 zero{};
 };
 
 struct NeedleScalePoint {
-    s32 x, y;
-    f64 value;
-    s32 host;
-    u32 zero;
+    s32 x{}, y{};
+    f64 value{};
+    s32 host{};
+    u32 zero{};
 };
 
 struct ElementBase {
-    u32 kind;
-    s32 bitmap_id;
-    s32 x, y;
-    u32 host_16, host_20;
-    s32 pivot_x, pivot_y;
-    GaugeHeader* gauge;
-    void* host_36;
-    ElementBase** children;
-    const FailureEntry* failures;
-    u32 image_flags;
-    u32 zero_52, zero_56;
+    u32 kind{};
+    s32 bitmap_id{};
+    s32 x{}, y{};
+    u32 host_16{}, host_20{};
+    s32 pivot_x{}, pivot_y{};
+    GaugeHeader* gauge{};
+    void* host_36{};
+    ElementBase** children{};
+    const FailureEntry* failures{};
+    u32 image_flags{};
+    u32 zero_52{}, zero_56{};
 };
 
 struct ElementStaticImage {
-    ElementBase base;
-    u8 host[36];
+    ElementBase base{};
+    u8 host[36]{};
 };
 
 struct ElementIcon {
-    ElementBase base;
-    HostVar source;
-    u32 zero_88;
-    u32 switch_type;
-    u32 zero_96;
-    f64 range;
-    s32 offset;
-    u32 frame_count;
-    u8 host[16];
-    ElementCallback callback;
-    u32 zero_136;
+    ElementBase base{};
+    HostVar source{};
+    u32 zero_88{};
+    u32 switch_type{};
+    u32 zero_96{};
+    f64 range{};
+    s32 offset{};
+    u32 frame_count{};
+    u8 host[16]{};
+    ElementCallback callback{};
+    u32 zero_136{};
 };
 
 struct ElementNeedle {
-    ElementBase base;
-    HostVar source;
-    u32 zero_88;
-    u8 host_92[20];
-    NeedleScalePoint* scale;
-    u32 scale_points;
-    s32 needle_word;
-    u8 host_124[100];
-    ElementCallback callback;
-    u8 host_228[8];
+    ElementBase base{};
+    HostVar source{};
+    u32 zero_88{};
+    u8 host_92[20]{};
+    NeedleScalePoint* scale{};
+    u32 scale_points{};
+    s32 needle_word{};
+    u8 host_124[100]{};
+    ElementCallback callback{};
+    u8 host_228[8]{};
 };
 
 struct ElementString {
-    ElementBase base;
-    HostVar source_1;
-    HostVar source_2;
-    HostVar source_3;
-    u8 host_144[40];
-    char* text;
-    u32 host_188;
-    u32 box_width, box_height;
-    u8 host_200[8];
-    u32 colour;
-    u32 colour_2, colour_3;
-    u8 host_220[28];
-    char font[32];
-    u32 weight;
-    u32 charset;
-    u32 zero_288;
-    u32 max_length;
-    u8 host_296[16];
-    ElementCallback callback;
-    u8 host_316[8];
+    ElementBase base{};
+    HostVar source_1{};
+    HostVar source_2{};
+    HostVar source_3{};
+    u8 host_144[40]{};
+    char* text{};
+    u32 host_188{};
+    u32 box_width{}, box_height{};
+    u8 host_200[8]{};
+    u32 colour{};
+    u32 colour_2{}, colour_3{};
+    u8 host_220[28]{};
+    char font[32]{};
+    u32 weight{};
+    u32 charset{};
+    u32 zero_288{};
+    u32 max_length{};
+    u8 host_296[16]{};
+    ElementCallback callback{};
+    u8 host_316[8]{};
 };
 
 struct ElementSlider {
-    ElementBase base;
-    HostVar source_x;
-    u32 zero_88;
-    f64 scale_x;
-    u32 zero_100;
-    HostVar source_y;
-    u32 zero_132;
-    f64 scale_y;
-    u8 host_144[24];
-    ElementCallback callback_x;
-    ElementCallback callback_y;
-    u8 host_176[16];
+    ElementBase base{};
+    HostVar source_x{};
+    u32 zero_88{};
+    f64 scale_x{};
+    u32 zero_100{};
+    HostVar source_y{};
+    u32 zero_132{};
+    f64 scale_y{};
+    u8 host_144[24]{};
+    ElementCallback callback_x{};
+    ElementCallback callback_y{};
+    u8 host_176[16]{};
 };
 
 struct ElementMovingImage {
-    ElementBase base;
-    HostVar source_x;
-    u32 zero_88;
-    f64 min_x, max_x;
-    u32 zero_108;
-    HostVar source_y;
-    u32 zero_140;
-    f64 min_y, max_y;
-    u8 host_160[84];
-    ElementCallback callback_x;
-    ElementCallback callback_y;
-    u8 host_252[16];
+    ElementBase base{};
+    HostVar source_x{};
+    u32 zero_88{};
+    f64 min_x{}, max_x{};
+    u32 zero_108{};
+    HostVar source_y{};
+    u32 zero_140{};
+    f64 min_y{}, max_y{};
+    u8 host_160[84]{};
+    ElementCallback callback_x{};
+    ElementCallback callback_y{};
+    u8 host_252[16]{};
 };
 
 struct ElementSprite {
-    ElementBase base;
-    HostVar source_x;
-    u32 zero_88;
-    f64 scale_x;
-    HostVar source_y;
-    u32 zero_128;
-    f64 scale_y;
-    HostVar source_angle;
-    u32 zero_168;
-    f64 scale_angle;
-    f32 unit_1, unit_2;
-    u8 host_188[128];
-    ElementCallback callback_x;
-    ElementCallback callback_y;
-    ElementCallback callback_angle;
-    u8 host_328[24];
+    ElementBase base{};
+    HostVar source_x{};
+    u32 zero_88{};
+    f64 scale_x{};
+    HostVar source_y{};
+    u32 zero_128{};
+    f64 scale_y{};
+    HostVar source_angle{};
+    u32 zero_168{};
+    f64 scale_angle{};
+    f32 unit_1{}, unit_2{};
+    u8 host_188[128]{};
+    ElementCallback callback_x{};
+    ElementCallback callback_y{};
+    ElementCallback callback_angle{};
+    u8 host_328[24]{};
 };
 
 struct MouseArea {
-    u32 kind;
-    s32 x, y, width, height;
-    s32 cursor;
-    u32 help_id;
-    u32 flags;
-    u32 event_id;
+    u32 kind{};
+    s32 x{}, y{}, width{}, height{};
+    s32 cursor{};
+    u32 help_id{};
+    u32 flags{};
+    u32 event_id{};
     union {
-        MouseFunction function;   // child area
+        MouseFunction function = nullptr;   // child area
         const char* tooltip;      // tooltip record
-    } target;
-    u32 zero_40;
+    } target{};
+    u32 zero_40{};
 };
 
 struct PixelPoint {
-    s32 x, y;
+    s32 x{}, y{};
 };
 
 struct GaugeHeader {
-    u32 version;
-    const char* name;
-    ElementBase** elements;
-    HeaderRoutine routine_1;
-    HeaderRoutineValue routine_2;
-    HeaderRoutine routine_3;
-    HeaderRoutine routine_4;
-    HeaderRoutineValue routine_5;
-    HeaderRoutine routine_6;
-    HeaderRoutine routine_7;
-    u32 zero_40;
-    u32 width;
-    u8 host_48[32];
-    MouseArea* mouse;
-    GaugeCallback callback;
-    u8 host_88[168];
+    u32 version{};
+    const char* name{};
+    ElementBase** elements{};
+    HeaderRoutine routine_1{};
+    HeaderRoutineValue routine_2{};
+    HeaderRoutine routine_3{};
+    HeaderRoutine routine_4{};
+    HeaderRoutineValue routine_5{};
+    HeaderRoutine routine_6{};
+    HeaderRoutine routine_7{};
+    u32 zero_40{};
+    u32 width{};
+    u8 host_48[32]{};
+    MouseArea* mouse{};
+    GaugeCallback callback{};
+    u8 host_88[168]{};
 };
 
 struct ImportTableRecord {
-    u32 id_1;
-    void* host_table;
-    u32 id_2;
-    void* zero_12;
+    u32 id_1{};
+    void* host_table{};
+    u32 id_2{};
+    void* zero_12{};
 };
 
 constexpr u32 GAUGE_COUNT = 120;
 
 struct LinkageRecord {
-    u32 module_id;
+    u32 module_id{};
     void(GAUGE_CALL* module_init)();
     void(GAUGE_CALL* module_deinit)();
-    u32 zero_12, zero_16;
-    u32 version;
+    u32 zero_12{}, zero_16{};
+    u32 version{};
     GaugeHeader* gauges[GAUGE_COUNT + 1];
 };
 

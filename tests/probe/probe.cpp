@@ -11,7 +11,9 @@ using namespace cvt;
 
 PROBE u32* probe_word(const char* name) {
 #define CVT_PROBE_WORD(type, word, start) \
-    if constexpr (sizeof(type) == 4) if (std::strcmp(name, #word) == 0) return reinterpret_cast<u32*>(&word);
+    if constexpr (sizeof(type) == 4) {                         \
+        if (std::strcmp(name, #word) == 0) return reinterpret_cast<u32*>(&word); \
+    }
     CVT_STATE_WORDS(CVT_PROBE_WORD)
 #undef CVT_PROBE_WORD
     return nullptr;

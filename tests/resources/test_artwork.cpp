@@ -1,0 +1,340 @@
+// The artwork pipeline: every bitmap a record names gets a picture the Windows resource compiler
+// takes, the numbering faults of the records are refused, and what shows nothing is black.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "cockpit.h"
+#include "draw.h"
+#include "resources/pictures.h"
+#include "walk.h"
+
+namespace {
+using namespace cvt;
+namespace fs = std::filesystem;
+
+std::vector<u8> read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+u32 le(const std::vector<u8>& b, std::size_t at, int bytes) {
+    u32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+// The bitmaps an element takes, by the host's rules for its kind.
+std::vector<s32> bitmaps_named(const ElementBase& e) {
+    switch (e.kind) {
+    case ELEMENT_STRING: return {};
+    case ELEMENT_ICON: {
+        std::vector<s32> ids;
+        for (u32 k = 0; k < reinterpret_cast<const ElementIcon&>(e).frame_count; ++k) ids.push_back(e.bitmap_id + s32(k));
+        return ids;
+    }
+    case ELEMENT_MOVING_IMAGE:
+    case ELEMENT_SPRITE: return {e.bitmap_id, e.bitmap_id + 1};
+    default: return {e.bitmap_id};
+    }
+}
+
+class ArtworkOfTheBuiltModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plan = artwork::plan_pictures(module->linkage());
+        ASSERT_EQ(plan.violations, std::vector<std::string>{});
+        fs::remove_all(out);
+        written = artwork::write_artwork(plan, out);
+    }
+    void TearDown() override { fs::remove_all(out); }
+
+    const artwork::Picture& picture(s32 id) const {
+        for (const artwork::Picture& p : plan.pictures)
+            if (p.id == id) return p;
+        throw std::runtime_error("no picture " + std::to_string(id));
+    }
+    // Palette indices of a written picture, top row first.
+    std::vector<u8> pixels(s32 id) const {
+        std::vector<u8> bmp = read_file(out / "bmp" / (std::to_string(id) + ".bmp"));
+        int w = int(le(bmp, 18, 4)), h = int(le(bmp, 22, 4));
+        std::size_t stride = (w + 3) & ~3, offset = le(bmp, 10, 4);
+        std::vector<u8> px;
+        for (int y = h - 1; y >= 0; --y)
+            px.insert(px.end(), bmp.begin() + offset + y * stride, bmp.begin() + offset + y * stride + w);
+        return px;
+    }
+    bool wholly_black(s32 id) const {
+        std::vector<u8> px = pixels(id);
+        return std::all_of(px.begin(), px.end(), [](u8 i) { return i == 0; });
+    }
+    ElementBase* element(const char* gauge, int depth) const {
+        ElementBase* e = module->gauge(gauge)->elements[0];
+        while (depth-- > 0) e = e->children[0];
+        return e;
+    }
+
+    std::unique_ptr<host::Module> module = std::make_unique<host::Module>(host::module_path());
+    fs::path out = fs::temp_directory_path() / ("cvt-artwork-" + std::to_string(::getpid()));
+    artwork::Plan plan;
+    artwork::Written written;
+};
+
+TEST_F(ArtworkOfTheBuiltModule, EveryBitmapARecordNamesIsAnEightBitPictureBoundInGerman) {
+    std::set<s32> named;
+    for (GaugeHeader** g = module->linkage().gauges; *g; ++g)
+        for (ElementBase* e = (*g)->elements[0]; e; e = e->children ? e->children[0] : nullptr)
+            for (s32 id : bitmaps_named(*e)) named.insert(id);
+
+    std::string rc;
+    {
+        std::vector<u8> bytes = read_file(out / "cvTalvero.rc");
+        rc.assign(bytes.begin(), bytes.end());
+    }
+    std::size_t language = rc.find("LANGUAGE 0x07, 0x01\n");
+    ASSERT_NE(language, std::string::npos);
+
+    for (s32 id : named) {
+        SCOPED_TRACE("bitmap " + std::to_string(id));
+        std::string line = std::to_string(id) + " BITMAP \"bmp/" + std::to_string(id) + ".bmp\"\n";
+        std::size_t at = rc.find("\n" + line);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_GT(at, language);
+
+        std::vector<u8> bmp = read_file(out / "bmp" / (std::to_string(id) + ".bmp"));
+        ASSERT_GE(bmp.size(), 54u + 1024u);
+        const artwork::Picture& p = picture(id);
+        u32 stride = (u32(p.width) + 3) & ~3u;
+        EXPECT_EQ(bmp[0], 'B');
+        EXPECT_EQ(bmp[1], 'M');
+        EXPECT_EQ(le(bmp, 2, 4), bmp.size());
+        EXPECT_EQ(le(bmp, 10, 4), 54u + 1024u);           // pixels follow the palette
+        EXPECT_EQ(le(bmp, 14, 4), 40u);                   // BITMAPINFOHEADER
+        EXPECT_EQ(le(bmp, 18, 4), u32(p.width));
+        EXPECT_EQ(le(bmp, 22, 4), u32(p.height));         // positive: bottom-up
+        EXPECT_EQ(le(bmp, 26, 2), 1u);
+        EXPECT_EQ(le(bmp, 28, 2), 8u);
+        EXPECT_EQ(le(bmp, 30, 4), 0u);                    // BI_RGB
+        EXPECT_EQ(le(bmp, 46, 4), 256u);
+        EXPECT_EQ(bmp.size(), 54u + 1024u + stride * u32(p.height));
+        EXPECT_EQ(le(bmp, 54, 4), 0u);                    // index 0 is black
+    }
+    // Nothing beyond what the records name.
+    EXPECT_EQ(plan.pictures.size(), named.size());
+    EXPECT_EQ(written.pictures, int(named.size()));
+}
+
+TEST_F(ArtworkOfTheBuiltModule, BackgroundsSpanTheGaugeAndAreBlackWhereNothingIsDrawnOverThem) {
+    for (GaugeHeader** g = module->linkage().gauges; *g; ++g) {
+        SCOPED_TRACE((*g)->name);
+        ElementBase* root = (*g)->elements[0];
+        const artwork::Picture& p = picture(root->bitmap_id);
+        EXPECT_EQ(p.width, int((*g)->width));
+        bool pictures_over_it = false;
+        for (ElementBase* e = root->children ? root->children[0] : nullptr; e; e = e->children ? e->children[0] : nullptr) {
+            EXPECT_LE(e->y, p.height);
+            pictures_over_it = pictures_over_it || (e->kind != ELEMENT_STRING && e->bitmap_id != root->bitmap_id);
+        }
+        EXPECT_EQ(wholly_black(root->bitmap_id), !pictures_over_it);
+    }
+}
+
+TEST_F(ArtworkOfTheBuiltModule, BatteryPanelLampIsBlackWhenOffWhileItsSwitchShowsBothWays) {
+    const ElementBase* essen_bus = element("Masterbat", 1);
+    const ElementBase* battery_switch = element("Masterbat", 7);
+    ASSERT_EQ(battery_switch->bitmap_id, pictures::TOGGLE_SWITCH);
+    EXPECT_TRUE(wholly_black(essen_bus->bitmap_id));
+    EXPECT_FALSE(wholly_black(essen_bus->bitmap_id + 1));
+    EXPECT_FALSE(wholly_black(pictures::TOGGLE_SWITCH));
+    EXPECT_FALSE(wholly_black(pictures::TOGGLE_SWITCH + 1));
+    EXPECT_NE(pixels(pictures::TOGGLE_SWITCH), pixels(pictures::TOGGLE_SWITCH + 1));
+}
+
+// ---- hand-made records --------------------------------------------------------------------
+
+// A gauge of our own making: a root and the elements added after it, in chain order.
+class TestGauge {
+public:
+    TestGauge(const char* name, u32 width) {
+        header.name = name;
+        header.width = width;
+        const u32 kinds[3] = {MOUSE_AREA_PARENT, MOUSE_AREA_END_PARENT, MOUSE_AREA_END};
+        for (int i = 0; i < 3; ++i) {
+            areas[i].kind = kinds[i];
+            areas[i].cursor = CURSOR_NONE;
+        }
+        header.mouse = areas;
+        header.elements = root;
+        root[0] = &add(ELEMENT_STATIC_IMAGE, 200);
+    }
+    ElementBase& add(u32 kind, s32 id, u32 frames = 2, u32 flags = IMAGE_FLAG_1 | IMAGE_FLAG_2) {
+        records.push_back(std::make_unique<ElementSprite>());   // the largest record
+        auto* e = reinterpret_cast<ElementBase*>(records.back().get());
+        e->kind = kind;
+        e->bitmap_id = id;
+        e->gauge = &header;
+        e->image_flags = flags;
+        if (kind == ELEMENT_ICON) reinterpret_cast<ElementIcon*>(e)->frame_count = frames;
+        if (last) {
+            lists.push_back({e, nullptr});
+            last->children = lists.back().data();
+        }
+        last = e;
+        return *e;
+    }
+    ElementBase& lamp(s32 id) { return add(ELEMENT_ICON, id, 2, IMAGE_FLAG_1 | IMAGE_FLAG_2 | IMAGE_BRIGHT); }
+
+    GaugeHeader header{};
+
+private:
+    std::vector<std::unique_ptr<ElementSprite>> records;
+    std::deque<std::array<ElementBase*, 2>> lists;
+    ElementBase* last = nullptr;
+    ElementBase* root[2] = {};
+    MouseArea areas[3] = {};   // parent, end-parent, end: no clickable area
+};
+
+artwork::Plan plan_of(std::vector<TestGauge*> gauges) {
+    std::vector<GaugeHeader*> headers;
+    for (TestGauge* g : gauges) headers.push_back(&g->header);
+    return artwork::plan_pictures(headers);
+}
+
+struct NumberingFault {
+    const char* what;
+    void (*build)(TestGauge& a, TestGauge& b);
+    const char* message;
+};
+
+const NumberingFault numbering_faults[] = {
+    {"an id off the tens", [](TestGauge& a, TestGauge&) { a.add(ELEMENT_NEEDLE, 305); },
+     "a needle of Left (depth 1) names bitmap 305, not a multiple of 10 nor frames of another icon"},
+    {"an icon starting past another icon's frames",
+     [](TestGauge& a, TestGauge&) {
+         a.add(ELEMENT_ICON, 300, 3);
+         a.add(ELEMENT_ICON, 302, 2);
+     },
+     "a 2-frame icon of Left (depth 2) names bitmap 302, not a multiple of 10 nor frames of another icon"},
+    {"frames running into the next picture",
+     [](TestGauge& a, TestGauge& b) {
+         a.add(ELEMENT_ICON, 300, 11);
+         b.add(ELEMENT_NEEDLE, 310);
+     },
+     "bitmaps of an 11-frame icon of Left (depth 1) from 300 overlap a needle of Right (depth 1) from 310"},
+    {"a window taken by the next picture",
+     [](TestGauge& a, TestGauge&) {
+         a.add(ELEMENT_MOVING_IMAGE, 300);
+         a.add(ELEMENT_ICON, 301, 1);
+     },
+     "a 1-frame icon of Left (depth 2) names bitmap 301, not a multiple of 10 nor frames of another icon"},
+    {"one id, two frame counts",
+     [](TestGauge& a, TestGauge& b) {
+         a.add(ELEMENT_ICON, 300, 2);
+         b.add(ELEMENT_ICON, 300, 3);
+     },
+     "bitmap 300 is a 2-frame icon of Left (depth 1) and a 3-frame icon of Right (depth 1)"},
+    {"one id, two kinds",
+     [](TestGauge& a, TestGauge& b) {
+         a.add(ELEMENT_SPRITE, 300);
+         b.add(ELEMENT_MOVING_IMAGE, 300);
+     },
+     "bitmap 300 is a sprite of Left (depth 1) and a moving image of Right (depth 1)"},
+    {"a string naming a bitmap", [](TestGauge& a, TestGauge&) { a.add(ELEMENT_STRING, 300); },
+     "Left (depth 1): a string names bitmap 300, not -1"},
+    {"an icon of twelve frames", [](TestGauge& a, TestGauge&) { a.add(ELEMENT_ICON, 300, 12); },
+     "Left (depth 1): an icon of 12 frames (1 to 11)"},
+    {"no bitmap at all", [](TestGauge& a, TestGauge&) { a.add(ELEMENT_SLIDER, 0); },
+     "a slider of Left (depth 1) names bitmap 0, outside 10 to 65535"},
+};
+
+TEST(ArtworkNumbering, RecordsBreakingTheRulesAreRefusedNamingGaugeAndElement) {
+    for (const NumberingFault& f : numbering_faults) {
+        SCOPED_TRACE(f.what);
+        TestGauge left("Left", 100), right("Right", 100);
+        right.header.elements[0]->bitmap_id = 400;
+        f.build(left, right);
+        artwork::Plan plan = plan_of({&left, &right});
+        EXPECT_EQ(plan.violations, std::vector<std::string>{f.message});
+    }
+}
+
+TEST(ArtworkNumbering, SharedPicturesFramesOfAnotherIconAndATriggerOnItsBackgroundAreAccepted) {
+    TestGauge left("Left", 100), right("Right", 100);
+    right.header.elements[0]->bitmap_id = 400;
+    right.add(ELEMENT_ICON, 400, 1);   // an invisible trigger showing the background's picture
+    left.add(ELEMENT_ICON, pictures::TOGGLE_SWITCH, 2);
+    left.add(ELEMENT_MOVING_IMAGE, 300);
+    left.add(ELEMENT_ICON, 310, 3);
+    left.add(ELEMENT_ICON, 311, 2);   // frames 1 and 2 of 310
+    right.add(ELEMENT_ICON, pictures::TOGGLE_SWITCH, 2);
+    right.add(ELEMENT_MOVING_IMAGE, 300);
+    artwork::Plan plan = plan_of({&left, &right});
+    EXPECT_EQ(plan.violations, std::vector<std::string>{});
+    std::vector<s32> ids;
+    for (const artwork::Picture& p : plan.pictures) ids.push_back(p.id);
+    EXPECT_EQ(ids, (std::vector<s32>{pictures::TOGGLE_SWITCH, pictures::TOGGLE_SWITCH + 1, 200, 300, 301, 310, 311,
+                                     312, 400}));
+}
+
+bool black_in(const artwork::Plan& plan, s32 id) {
+    for (const artwork::Picture& p : plan.pictures)
+        if (p.id == id) {
+            artwork::Canvas c = artwork::draw(p);
+            bool black = std::all_of(c.pixels.begin(), c.pixels.end(), [](u8 i) { return i == 0; });
+            EXPECT_EQ(black, p.black) << "bitmap " << id;
+            return black;
+        }
+    ADD_FAILURE() << "no picture " << id;
+    return false;
+}
+
+TEST(ArtworkBlack, LampsAreDarkAtTheirOffFrameAndGaugesWithNothingOnThemAreBlack) {
+    // A lit panel, one layer and its lit copy: a lamp, a switch, the amber lamp lit at frame 0
+    // and a legend always lit; a hot spot with nothing on it; an invisible gauge whose trigger
+    // icon shows its background and whose text shows blanks.
+    TestGauge panel("Panel", 120), hot_spot("Hotspot", 60), invisible("Invisible", 20);
+    hot_spot.header.elements[0]->bitmap_id = 400;
+    invisible.header.elements[0]->bitmap_id = 500;
+    invisible.add(ELEMENT_ICON, 500, 1);
+    invisible.add(ELEMENT_STRING, -1);
+    const u32 plain = IMAGE_FLAG_1 | IMAGE_FLAG_2, bright = plain | IMAGE_BRIGHT;
+    for (bool lit : {false, true}) {
+        panel.add(ELEMENT_ICON, 300, 2, bright);
+        panel.add(ELEMENT_ICON, 310, 2, lit ? bright : plain);
+        panel.add(ELEMENT_ICON, pictures::AMBER_LAMP, 2, bright);
+        panel.add(ELEMENT_ICON, 320, 1, bright);
+    }
+    artwork::Plan plan = plan_of({&panel, &hot_spot, &invisible});
+    ASSERT_EQ(plan.violations, std::vector<std::string>{});
+
+    struct Case {
+        s32 id;
+        bool black;
+    } cases[] = {
+        {300, true},                            // lamp off
+        {301, false},                           // lamp lit
+        {310, false},                           // switch, bright only in the lit copy
+        {311, false},
+        {pictures::AMBER_LAMP, false},          // lit at frame 0
+        {pictures::AMBER_LAMP + 1, true},
+        {320, false},                           // a legend always lit has no off frame
+        {200, false},                           // a panel background
+        {400, true},                            // a hot spot's background
+        {500, true},                            // the invisible gauge's
+    };
+    for (const Case& c : cases) EXPECT_EQ(black_in(plan, c.id), c.black) << "bitmap " << c.id;
+}
+
+}  // namespace

@@ -1,0 +1,433 @@
+#include "walk.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "resources/pictures.h"
+
+namespace artwork {
+namespace {
+using cvt::ElementBase;
+using cvt::GaugeHeader;
+
+// Records that loop or run on are faults of the module; stop well past anything real.
+constexpr int RECORD_LIMIT = 4096;
+constexpr int MAX_FRAMES = 11;
+constexpr s32 LOWEST_ID = 10;
+constexpr s32 HIGHEST_ID = 65535;   // resource ids are 16-bit
+constexpr int MAX_SIDE = 4096;
+
+// Shared lamps whose lit picture is frame 0; their dark frame is the last one.
+constexpr s32 lit_at_frame_0[] = {cvt::pictures::AMBER_LAMP};
+
+struct Box {
+    int x, y, width, height;
+};
+
+// One element's claim on the bitmaps from its id on.
+struct Use {
+    const ElementBase* element;
+    const GaugeHeader* gauge;
+    std::string gauge_name;
+    int depth;
+    int count;        // bitmaps taken: id .. id + count - 1
+    bool lamp;        // an icon that glows by itself in the unlit layer
+    bool overlay;     // the instrument face's backlight, first of each layer
+};
+
+std::string name_of(const GaugeHeader& g, int entry) {
+    return g.name ? std::string(g.name) : "gauge entry " + std::to_string(entry + 1);
+}
+
+std::string kind_words(u32 kind, int count) {
+    switch (kind) {
+    case cvt::ELEMENT_STATIC_IMAGE: return "a static image";
+    case cvt::ELEMENT_NEEDLE: return "a needle";
+    case cvt::ELEMENT_STRING: return "a string";
+    case cvt::ELEMENT_SLIDER: return "a slider";
+    case cvt::ELEMENT_ICON: return (count == 8 || count == 11 ? "an " : "a ") + std::to_string(count) + "-frame icon";
+    case cvt::ELEMENT_MOVING_IMAGE: return "a moving image";
+    case cvt::ELEMENT_SPRITE: return "a sprite";
+    }
+    return "an element of kind " + std::to_string(kind);
+}
+
+std::string where(const Use& u) {
+    return kind_words(u.element->kind, u.count) + " of " + u.gauge_name + " (depth " + std::to_string(u.depth) + ")";
+}
+
+// Child areas in gauge pixels: a child's box is relative to its enclosing parent, a nested
+// parent's box is already in gauge pixels. Parent boxes count too, for the gauge's height.
+std::vector<Box> area_boxes(const GaugeHeader& g, std::vector<Box>& children) {
+    std::vector<Box> parents;
+    std::vector<std::pair<int, int>> origin;
+    const cvt::MouseArea* a = g.mouse;
+    for (int n = 0; a && n < RECORD_LIMIT; ++n, ++a) {
+        if (a->kind == cvt::MOUSE_AREA_END) break;
+        if (a->kind == cvt::MOUSE_AREA_PARENT) {
+            origin.emplace_back(a->x, a->y);
+            parents.push_back({a->x, a->y, a->width, a->height});
+        } else if (a->kind == cvt::MOUSE_AREA_END_PARENT) {
+            if (!origin.empty()) origin.pop_back();
+        } else if (a->kind == cvt::MOUSE_AREA_CHILD) {
+            auto [ox, oy] = origin.empty() ? std::pair{0, 0} : origin.back();
+            children.push_back({ox + a->x, oy + a->y, a->width, a->height});
+        }
+    }
+    return parents;
+}
+
+std::vector<const ElementBase*> chain_of(const GaugeHeader& g, const std::string& name,
+                                         std::vector<std::string>& violations) {
+    std::vector<const ElementBase*> chain;
+    const ElementBase* e = g.elements ? g.elements[0] : nullptr;
+    if (!e) violations.push_back(name + " has no root element");
+    while (e) {
+        if (chain.size() == RECORD_LIMIT) {
+            violations.push_back(name + "'s element chain does not end");
+            break;
+        }
+        chain.push_back(e);
+        e = e->children ? e->children[0] : nullptr;
+    }
+    return chain;
+}
+
+// A lit chain is the root and one layer twice over, element by element of the same kind and
+// picture (one drum may show another strip when lit); otherwise every element after the root is
+// of the unlit layer.
+int unlit_layer_end(const std::vector<const ElementBase*>& chain) {
+    int n = static_cast<int>(chain.size());
+    if (n < 3 || n % 2 == 0) return n - 1;
+    int half = (n - 1) / 2;
+    int other_pictures = 0;
+    for (int i = 1; i <= half; ++i) {
+        const ElementBase* a = chain[i];
+        const ElementBase* b = chain[half + i];
+        if (a->kind != b->kind) return n - 1;
+        if (a->bitmap_id != b->bitmap_id && ++other_pictures > 1) return n - 1;
+        if (a->kind == cvt::ELEMENT_ICON &&
+            reinterpret_cast<const cvt::ElementIcon*>(a)->frame_count !=
+                reinterpret_cast<const cvt::ElementIcon*>(b)->frame_count)
+            return n - 1;
+    }
+    return half;
+}
+
+int bitmaps_taken(const ElementBase& e) {
+    switch (e.kind) {
+    case cvt::ELEMENT_ICON: return static_cast<int>(reinterpret_cast<const cvt::ElementIcon&>(e).frame_count);
+    case cvt::ELEMENT_MOVING_IMAGE:
+    case cvt::ELEMENT_SPRITE: return 2;
+    case cvt::ELEMENT_STRING: return 0;
+    default: return 1;
+    }
+}
+
+// ---- sizes ----------------------------------------------------------------------------------
+
+constexpr int BAND_WIDTH = 14, BAND_HEIGHT = 20;
+
+int side(int v) { return std::clamp(v, 1, MAX_SIDE); }
+
+bool moves_along_x(const cvt::ElementMovingImage& m) {
+    return m.callback_x || m.source_x.token || m.min_x != m.max_x;
+}
+
+// The picture an element names, sized from the element and, for an icon, from the mouse area
+// that starts where it stands.
+void size_for(const Use& u, const std::vector<Box>& areas, Picture& p) {
+    const ElementBase& e = *u.element;
+    switch (e.kind) {
+    case cvt::ELEMENT_ICON: {
+        p.width = u.lamp ? 36 : 24;
+        p.height = u.lamp ? 20 : 24;
+        for (const Box& b : areas)
+            if (b.x == e.x && b.y == e.y && b.width > 0 && b.height > 0) {
+                p.width = b.width;
+                p.height = b.height;
+                break;
+            }
+        break;
+    }
+    case cvt::ELEMENT_NEEDLE:
+        // A thin bar through its pivot, the long side the one the pivot sits far along.
+        if (e.pivot_x == 0 && e.pivot_y == 0) {
+            p.width = 5;
+            p.height = 40;
+        } else if (e.pivot_y >= e.pivot_x) {
+            p.width = 2 * e.pivot_x + 1;
+            p.height = e.pivot_y + std::max(6, e.pivot_y / 5);
+        } else {
+            p.width = e.pivot_x + std::max(6, e.pivot_x / 5);
+            p.height = 2 * e.pivot_y + 1;
+        }
+        break;
+    case cvt::ELEMENT_SLIDER:
+        p.width = 24;
+        p.height = 12;
+        break;
+    case cvt::ELEMENT_MOVING_IMAGE:
+        p.bands_x = moves_along_x(reinterpret_cast<const cvt::ElementMovingImage&>(e)) ? 10 : 1;
+        p.bands_y = 10;
+        p.width = BAND_WIDTH * p.bands_x;
+        p.height = BAND_HEIGHT * p.bands_y;
+        break;
+    case cvt::ELEMENT_SPRITE:
+        p.width = e.pivot_x > 0 ? 2 * e.pivot_x : 64;
+        p.height = e.pivot_y > 0 ? 2 * e.pivot_y : 64;
+        break;
+    default:
+        p.width = 32;
+        p.height = 32;
+    }
+    p.width = side(p.width);
+    p.height = side(p.height);
+}
+
+// How far down the gauge an element reaches, for the height of its background.
+int bottom_of(const ElementBase& e, const Picture* p) {
+    if (e.kind == cvt::ELEMENT_STRING) return e.y + static_cast<int>(reinterpret_cast<const cvt::ElementString&>(e).box_height);
+    if (!p) return e.y;
+    switch (e.kind) {
+    case cvt::ELEMENT_NEEDLE: return e.y + std::max(p->width, p->height);   // turns about its pivot
+    case cvt::ELEMENT_MOVING_IMAGE: return e.y + BAND_HEIGHT;                // the window
+    default: return e.y + p->height;
+    }
+}
+
+// Two elements naming one id must mean the same bitmaps by it. A one-frame icon may show a
+// static image's picture: an invisible gauge's trigger icon shows its black background.
+bool same_picture(const ElementBase& a, int a_count, const ElementBase& b, int b_count) {
+    if (a.kind == b.kind) return a_count == b_count;
+    auto still = [](const ElementBase& e, int count) {
+        return e.kind == cvt::ELEMENT_STATIC_IMAGE || (e.kind == cvt::ELEMENT_ICON && count == 1);
+    };
+    return still(a, a_count) && still(b, b_count);
+}
+
+// The backlight overlay of an instrument face: a three-frame icon over the whole face, first
+// in each layer of a lit chain; frame 0 is the light off.
+bool face_overlay(const ElementBase& e, int depth, int unlit_end, int chain_length) {
+    bool lit_chain = unlit_end < chain_length - 1;
+    return lit_chain && e.kind == cvt::ELEMENT_ICON && reinterpret_cast<const cvt::ElementIcon&>(e).frame_count == 3 &&
+           e.x == 0 && e.y == 0 && (depth == 1 || depth == unlit_end + 1);
+}
+
+struct Claim {
+    Use first;
+    bool lamp = false;
+    bool overlay = false;
+};
+
+}  // namespace
+
+Plan plan_pictures(const cvt::LinkageRecord& linkage) {
+    std::vector<GaugeHeader*> gauges;
+    for (u32 i = 0; i < cvt::GAUGE_COUNT && linkage.gauges[i]; ++i) gauges.push_back(linkage.gauges[i]);
+    return plan_pictures(gauges);
+}
+
+Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
+    Plan plan;
+    std::map<s32, Claim> claims;     // by id, multiples of 10
+    std::vector<Use> off_grid;       // ids that are not
+    struct GaugeWalk {
+        const GaugeHeader* gauge;
+        std::string name;
+        std::vector<const ElementBase*> chain;
+        std::vector<Box> areas, parents;
+    };
+    std::vector<GaugeWalk> walks;
+
+    for (std::size_t gi = 0; gi < gauges.size() && gauges[gi]; ++gi) {
+        const GaugeHeader& g = *gauges[gi];
+        GaugeWalk w{&g, name_of(g, static_cast<int>(gi)), {}, {}, {}};
+        w.chain = chain_of(g, w.name, plan.violations);
+        w.parents = area_boxes(g, w.areas);
+        int unlit_end = unlit_layer_end(w.chain);
+        for (int depth = 0; depth < static_cast<int>(w.chain.size()); ++depth) {
+            const ElementBase& e = *w.chain[depth];
+            ++plan.elements;
+            Use u{&e, &g, w.name, depth, bitmaps_taken(e), false, false};
+            std::string at = w.name + " (depth " + std::to_string(depth) + ")";
+            if (e.kind > cvt::ELEMENT_SPRITE) {
+                plan.violations.push_back(at + " has an element of unknown kind " + std::to_string(e.kind));
+                continue;
+            }
+            if (e.kind == cvt::ELEMENT_STRING) {
+                if (e.bitmap_id != -1)
+                    plan.violations.push_back(at + ": a string names bitmap " + std::to_string(e.bitmap_id) + ", not -1");
+                continue;
+            }
+            if (depth == 0 && e.kind != cvt::ELEMENT_STATIC_IMAGE)
+                plan.violations.push_back(at + ": the root is " + kind_words(e.kind, u.count) + ", not a static image");
+            if (e.kind == cvt::ELEMENT_ICON && (u.count < 1 || u.count > MAX_FRAMES)) {
+                plan.violations.push_back(at + ": an icon of " + std::to_string(u.count) + " frames (1 to 11)");
+                continue;
+            }
+            if (e.bitmap_id < LOWEST_ID || e.bitmap_id + u.count - 1 > HIGHEST_ID) {
+                plan.violations.push_back(where(u) + " names bitmap " + std::to_string(e.bitmap_id) +
+                                          ", outside 10 to 65535");
+                continue;
+            }
+            // A lamp or legend with an off frame: at least two frames.
+            u.lamp = e.kind == cvt::ELEMENT_ICON && (e.image_flags & cvt::IMAGE_BRIGHT) && depth >= 1 &&
+                     depth <= unlit_end && u.count >= 2;
+            u.overlay = face_overlay(e, depth, unlit_end, int(w.chain.size()));
+            if (e.bitmap_id % 10 != 0) {
+                off_grid.push_back(u);
+                continue;
+            }
+            auto [it, fresh] = claims.try_emplace(e.bitmap_id, Claim{u, u.lamp, u.overlay});
+            if (fresh) continue;
+            Claim& c = it->second;
+            if (!same_picture(*c.first.element, c.first.count, e, u.count)) {
+                plan.violations.push_back("bitmap " + std::to_string(e.bitmap_id) + " is " + where(c.first) +
+                                          " and " + where(u));
+                continue;
+            }
+            c.lamp = c.lamp || u.lamp;
+            c.overlay = c.overlay || u.overlay;
+        }
+        walks.push_back(std::move(w));
+    }
+
+    // Distinct pictures never share a bitmap.
+    const Claim* previous = nullptr;
+    for (const auto& [id, c] : claims) {
+        if (previous && previous->first.element->bitmap_id + previous->first.count > id)
+            plan.violations.push_back("bitmaps of " + where(previous->first) + " from " +
+                                      std::to_string(previous->first.element->bitmap_id) + " overlap " +
+                                      where(c.first) + " from " + std::to_string(id));
+        previous = &c;
+    }
+    // An id off the grid of tens only shows frames that another icon's pictures already hold.
+    for (const Use& u : off_grid) {
+        s32 id = u.element->bitmap_id;
+        bool inside = false;
+        if (u.element->kind == cvt::ELEMENT_ICON) {
+            auto it = claims.upper_bound(id);
+            if (it != claims.begin()) {
+                const Claim& c = std::prev(it)->second;
+                inside = c.first.element->kind == cvt::ELEMENT_ICON && id + u.count <= std::prev(it)->first + c.first.count;
+            }
+        }
+        if (!inside)
+            plan.violations.push_back(where(u) + " names bitmap " + std::to_string(id) +
+                                      ", not a multiple of 10 nor frames of another icon");
+    }
+
+    // Pictures of the elements first; the backgrounds take their heights from them, and the
+    // face overlays their sizes from the backgrounds.
+    std::map<const ElementBase*, Picture> sized;
+    for (const GaugeWalk& w : walks) {
+        for (std::size_t d = 1; d < w.chain.size(); ++d) {
+            const ElementBase* e = w.chain[d];
+            auto it = claims.find(e->bitmap_id);
+            if (it == claims.end() || it->second.first.element != e || it->second.overlay) continue;
+            Picture p;
+            Use u = it->second.first;
+            u.lamp = it->second.lamp;
+            size_for(u, w.areas, p);
+            sized[e] = p;
+        }
+    }
+    auto picture_of = [&](const ElementBase* e) -> const Picture* {
+        auto it = claims.find(e->bitmap_id);
+        if (it == claims.end()) return nullptr;
+        auto s = sized.find(it->second.first.element);
+        return s == sized.end() ? nullptr : &s->second;
+    };
+
+    std::map<s32, std::pair<int, int>> background_size;   // width, height
+    std::map<s32, bool> background_shows;                  // some gauge draws a picture over it
+    for (const GaugeWalk& w : walks) {
+        if (w.chain.empty()) continue;
+        int bottom = 0;
+        for (std::size_t d = 1; d < w.chain.size(); ++d) bottom = std::max(bottom, bottom_of(*w.chain[d], picture_of(w.chain[d])));
+        for (const Box& b : w.areas) bottom = std::max(bottom, b.y + b.height);
+        for (const Box& b : w.parents) bottom = std::max(bottom, b.y + b.height);
+        int width = side(static_cast<int>(w.gauge->width));
+        int height = bottom > 0 ? bottom + 6 : width * 3 / 4;
+        s32 id = w.chain[0]->bitmap_id;
+        background_size.try_emplace(id, width, side(std::max(20, height)));
+        bool drawn_over = std::any_of(w.chain.begin() + 1, w.chain.end(), [id](const ElementBase* e) {
+            return e->kind != cvt::ELEMENT_STRING && e->bitmap_id != id;
+        });
+        background_shows[id] = background_shows[id] || drawn_over;
+    }
+
+    for (const auto& [id, c] : claims) {
+        const ElementBase& e = *c.first.element;
+        Picture p;
+        p.id = id;
+        p.gauge = c.first.gauge_name;
+        p.lamp = c.lamp;
+        if (e.kind == cvt::ELEMENT_STATIC_IMAGE && c.first.depth == 0) {
+            p.look = Look::background;
+            std::tie(p.width, p.height) = background_size[id];
+            p.black = !background_shows[id];
+            plan.pictures.push_back(p);
+            continue;
+        }
+        if (c.overlay) {
+            p.look = Look::face;
+            p.frames = c.first.count;
+            std::tie(p.width, p.height) = background_size[c.first.gauge->elements[0]->bitmap_id];
+            for (int k = 0; k < p.frames; ++k) {
+                Picture f = p;
+                f.id = id + k;
+                f.frame = k;
+                f.black = k == 0;
+                plan.pictures.push_back(f);
+            }
+            continue;
+        }
+        p = sized.count(&e) ? sized[&e] : p;
+        p.id = id;
+        p.gauge = c.first.gauge_name;
+        p.lamp = c.lamp;
+        switch (e.kind) {
+        case cvt::ELEMENT_ICON: {
+            int dark = std::find(std::begin(lit_at_frame_0), std::end(lit_at_frame_0), id) != std::end(lit_at_frame_0)
+                           ? c.first.count - 1
+                           : 0;
+            p.look = Look::frame;
+            p.frames = c.first.count;
+            for (int k = 0; k < p.frames; ++k) {
+                Picture f = p;
+                f.id = id + k;
+                f.frame = k;
+                f.black = c.lamp && k == dark;
+                plan.pictures.push_back(f);
+            }
+            continue;
+        }
+        case cvt::ELEMENT_MOVING_IMAGE:
+        case cvt::ELEMENT_SPRITE: {
+            p.look = e.kind == cvt::ELEMENT_SPRITE ? Look::card : Look::strip;
+            plan.pictures.push_back(p);
+            Picture window = p;
+            window.id = id + 1;
+            window.look = Look::window;
+            if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
+                window.width = BAND_WIDTH;
+                window.height = BAND_HEIGHT;
+            }
+            plan.pictures.push_back(window);
+            continue;
+        }
+        case cvt::ELEMENT_NEEDLE: p.look = Look::needle; break;
+        case cvt::ELEMENT_SLIDER: p.look = Look::slider; break;
+        default: p.look = Look::still;
+        }
+        plan.pictures.push_back(p);
+    }
+    plan.gauges = static_cast<int>(walks.size());
+    return plan;
+}
+
+}  // namespace artwork
