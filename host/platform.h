@@ -125,7 +125,7 @@ std::uint32_t cooperative_level();
 
 // What is open now: everything the module made and has not given back.
 struct Alive {
-    int devices, buffers, files, mappings, views, local_blocks;
+    int devices = 0, buffers = 0, files = 0, mappings = 0, views = 0, local_blocks = 0;
     friend bool operator==(const Alive&, const Alive&) = default;
 };
 Alive alive();

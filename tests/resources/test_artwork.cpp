@@ -337,4 +337,31 @@ TEST(ArtworkBlack, LampsAreDarkAtTheirOffFrameAndGaugesWithNothingOnThemAreBlack
     for (const Case& c : cases) EXPECT_EQ(black_in(plan, c.id), c.black) << "bitmap " << c.id;
 }
 
+TEST(ArtworkBlack, FaceOverlayIsDarkWithTheLightOffAndCoversTheWholeFace) {
+    TestGauge dial("Dial", 150);
+    for (bool lit : {false, true}) {
+        dial.add(ELEMENT_ICON, 300, 3, lit ? IMAGE_FLAG_1 | IMAGE_FLAG_2 | IMAGE_BRIGHT : IMAGE_FLAG_1 | IMAGE_FLAG_2);
+        ElementBase& needle = dial.add(ELEMENT_NEEDLE, 310);
+        needle.x = 75;
+        needle.y = 90;
+        needle.pivot_x = 3;
+        needle.pivot_y = 40;
+    }
+    artwork::Plan plan = plan_of({&dial});
+    ASSERT_EQ(plan.violations, std::vector<std::string>{});
+    EXPECT_TRUE(black_in(plan, 300));    // instrument lights off
+    EXPECT_FALSE(black_in(plan, 301));   // dim
+    EXPECT_FALSE(black_in(plan, 302));   // bright
+    EXPECT_FALSE(black_in(plan, 310));
+    const artwork::Picture& face = plan.pictures[0];
+    ASSERT_EQ(face.id, 200);
+    EXPECT_EQ(face.width, 150);
+    EXPECT_GE(face.height, 90 + 40);     // the needle turns inside the face
+    for (const artwork::Picture& p : plan.pictures)
+        if (p.id >= 300 && p.id <= 302) {
+            EXPECT_EQ(p.width, face.width);
+            EXPECT_EQ(p.height, face.height);
+        }
+}
+
 }  // namespace

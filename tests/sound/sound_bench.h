@@ -20,9 +20,12 @@ namespace sound_test {
 
 namespace platform = host::platform;
 
-// Empties the platform before the cockpit of a test is made.
+// Empties the platform before the cockpit of a test is made, and again after it is gone.
 struct FreshPlatform {
     FreshPlatform() { platform::reset(); }
+    ~FreshPlatform() { platform::reset(); }
+    FreshPlatform(const FreshPlatform&) = delete;
+    FreshPlatform& operator=(const FreshPlatform&) = delete;
 };
 
 class TempFolder {

@@ -151,7 +151,9 @@ TEST_F(WaveReader, TrustsNoExtraFormatBytesTheChunkDoesNotHold) {
         EXPECT_EQ(p.format.record.cbSize, k.kept);
         const std::size_t copied = std::min(k.chunk_bytes, sizeof(WaveFormat));
         EXPECT_EQ(std::memcmp(&p.format, fmt.data(), 16), 0);
-        if (copied > 18) EXPECT_EQ(std::memcmp(p.format.extra, fmt.data() + 18, copied - 18), 0);
+        if (copied > 18) {
+            EXPECT_EQ(std::memcmp(p.format.extra, fmt.data() + 18, copied - 18), 0);
+        }
     }
 }
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Fuzzes the WAV reader for a bounded time: builds fuzz/fuzz_wave.cpp with clang's libFuzzer and
+# AddressSanitizer, 32-bit like the module, against the reader's sources, and runs it on the
+# committed corpus fuzz/corpus (new inputs go to build/fuzz/corpus). Fails on a finding.
+#   scripts/fuzz.sh [seconds]   (default 60)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+out=$root/build/fuzz
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+missing=()
+command -v clang++ >/dev/null || missing+=(clang)
+installed libclang-rt-14-dev || missing+=(libclang-rt-14-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+mkdir -p "$out/corpus"
+clang++ -m32 -std=c++20 -g -O1 -fsanitize=fuzzer,address -I"$root/src" \
+  "$root/fuzz/fuzz_wave.cpp" "$root/src/sound/wave_reader.cpp" "$root/src/sound/sound_library.cpp" \
+  -o "$out/fuzz_wave"
+
+# A hang of more than 10 s on one input counts as a finding.
+status=0
+"$out/fuzz_wave" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$out/" \
+  "$out/corpus" "$root/fuzz/corpus" >"$out/fuzz.log" 2>&1 || status=$?
+grep -E "^(stat::|==|SUMMARY|Done)" "$out/fuzz.log" || true
+if [ "$status" -ne 0 ]; then
+  echo "fuzz_wave: finding (exit $status); see $out/fuzz.log and the crash- file in $out" >&2
+  exit 1
+fi
+echo "fuzz_wave: no finding in ${seconds} s"

@@ -1,0 +1,142 @@
+// The sound pack the build writes into dist: every one of the 46 cockpit sounds is there, a plain
+// PCM mono wave that the module's own reader takes, and Msnd loads the whole pack at install.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/ids.h"
+#include "sound_bench.h"
+
+namespace {
+using namespace sound_test;
+using namespace cvt;
+namespace fs = std::filesystem;
+
+const fs::path PACK = fs::path(CVT_DIST_DIR) / "Sound" / "Skarvel_Talvero";
+
+// Each sound's file under the pack, in SoundId order.
+const char* const FILES[SOUND_COUNT] = {
+    "cvTal_kippclick.wav", "cvTal_a2500.wav", "cvTal_a1000.wav", "cvTal_a500.wav", "cvTal_a400.wav",
+    "cvTal_a300.wav", "cvTal_a200.wav", "cvTal_a100.wav", "cvTal_a50.wav", "cvTal_a40.wav", "cvTal_a30.wav",
+    "cvTal_a20.wav", "cvTal_a10.wav", "cvTal_altalert.wav", "cvTal_click.wav", "cvTal_radalt.wav",
+    "cvTal_stall.wav", "cvTal_signs.wav", "cvTal_fire.wav", "cvTal_stewcall.wav", "cvTal_apu.wav",
+    "cvTal_gpws.wav", "cvTal_pbrake.wav", "cvTal_sbrake.wav", "cvTal_cabwarn.wav",
+    "Ground/cvTal_extpwr.wav", "Ground/cvTal_extpwrdis.wav", "Ground/cvTal_gndwarn.wav",
+    "FlightAttend/cvTal_cctaxi.wav", "FlightAttend/cvTal_ccsaftey.wav", "FlightAttend/cvTal_ccclimb.wav",
+    "FlightAttend/cvTal_ccdescent.wav", "FlightAttend/cvTal_ccfinal.wav", "FlightAttend/cvTal_ccrollout.wav",
+    "FlightAttend/cvTal_ccwelcome.wav",
+    "FirstOfficer/cvTal_gearu.wav", "FirstOfficer/cvTal_geard.wav", "FirstOfficer/cvTal_flaps00.wav",
+    "FirstOfficer/cvTal_flaps06.wav", "FirstOfficer/cvTal_flaps11.wav", "FirstOfficer/cvTal_flaps18.wav",
+    "FirstOfficer/cvTal_flaps25.wav", "FirstOfficer/cvTal_flaps42.wav", "FirstOfficer/cvTal_80kts.wav",
+    "FirstOfficer/cvTal_v1.wav", "FirstOfficer/cvTal_rotate.wav",
+};
+
+Bytes read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t u32_at(const Bytes& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+std::uint16_t u16_at(const Bytes& b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
+bool id_at(const Bytes& b, std::size_t at, const char* id) { return std::memcmp(&b[at], id, 4) == 0; }
+
+constexpr std::size_t HEADER = 44;   // RIFF header, a 16-byte "fmt " chunk, the "data" header
+constexpr double BYTES_PER_SECOND = 22050 * 2;
+
+double seconds_of(const Bytes& wave) { return (wave.size() - HEADER) / BYTES_PER_SECOND; }
+
+// Samples as the host would play them: loud enough to be heard.
+bool audible(const Bytes& wave) {
+    for (std::size_t at = HEADER; at + 1 < wave.size(); at += 2)
+        if (std::abs(std::int16_t(u16_at(wave, at))) > 8000) return true;
+    return false;
+}
+
+TEST(SoundPack, EverySoundIsAPlainPcmMonoWaveWithNothingButFmtAndData) {
+    for (u32 i = 0; i < SOUND_COUNT; ++i) {
+        SCOPED_TRACE(FILES[i]);
+        const fs::path path = PACK / FILES[i];
+        ASSERT_TRUE(fs::is_regular_file(path)) << "missing: " << path;
+        const Bytes w = read_file(path);
+        ASSERT_GT(w.size(), HEADER);
+        EXPECT_TRUE(id_at(w, 0, "RIFF") && id_at(w, 8, "WAVE"));
+        EXPECT_EQ(u32_at(w, 4), w.size() - 8) << "RIFF length";
+        EXPECT_TRUE(id_at(w, 12, "fmt "));
+        EXPECT_EQ(u32_at(w, 16), 16u);
+        EXPECT_EQ(u16_at(w, 20), 1) << "PCM";
+        EXPECT_EQ(u16_at(w, 22), 1) << "mono";
+        EXPECT_EQ(u32_at(w, 24), 22050u);
+        EXPECT_EQ(u32_at(w, 28), 44100u) << "bytes a second";
+        EXPECT_EQ(u16_at(w, 32), 2) << "block";
+        EXPECT_EQ(u16_at(w, 34), 16) << "bits";
+        EXPECT_TRUE(id_at(w, 36, "data"));
+        EXPECT_EQ(u32_at(w, 40), w.size() - HEADER) << "data length, not a streaming placeholder";
+        EXPECT_TRUE(audible(w));
+    }
+}
+
+TEST(SoundPack, TheModulesReaderFindsEachSoundsFormatAndAllItsSamples) {
+    FreshPlatform fresh;
+    host::Cockpit c;
+    Library lib{c};
+    for (u32 i = 0; i < SOUND_COUNT; ++i) {
+        SCOPED_TRACE(FILES[i]);
+        const Bytes w = read_file(PACK / FILES[i]);
+        ASSERT_GT(w.size(), HEADER);
+        WaveFormat format{};
+        const BYTE* data = nullptr;
+        DWORD length = 0;
+        ASSERT_TRUE(lib.parse_wave(w.data(), DWORD(w.size()), &format, &data, &length));
+        EXPECT_EQ(format.record.wFormatTag, WAVE_FORMAT_PCM);
+        EXPECT_EQ(format.record.nChannels, 1);
+        EXPECT_EQ(format.record.nSamplesPerSec * format.record.nBlockAlign, format.record.nAvgBytesPerSec);
+        EXPECT_EQ(data, w.data() + HEADER);
+        EXPECT_EQ(length, w.size() - HEADER);
+    }
+}
+
+TEST(SoundPack, NoTwoSoundsSoundTheSame) {
+    std::map<std::string, const char*> seen;
+    for (const char* file : FILES) {
+        const Bytes w = read_file(PACK / file);
+        auto [at, fresh] = seen.emplace(std::string(w.begin(), w.end()), file);
+        EXPECT_TRUE(fresh) << file << " is a copy of " << at->second;
+    }
+}
+
+TEST(SoundPack, ClicksEndWithinATenthOfASecondSoQuickFlipsEachClick) {
+    // A sound has one buffer: a request while it still plays is dropped.
+    for (u32 click : {SOUND_KIPPCLICK, SOUND_CLICK}) {
+        SCOPED_TRACE(FILES[click]);
+        EXPECT_LT(seconds_of(read_file(PACK / FILES[click])), 0.1);
+    }
+}
+
+TEST(SoundPack, MsndLoadsTheWholePackWithoutAMessageAndPlaysAClick) {
+    FreshPlatform fresh;
+    platform::set_working_folder(CVT_DIST_DIR);
+    host::Cockpit c;
+    c.place("Msnd");
+    EXPECT_TRUE(platform::message_texts().empty());
+    ASSERT_EQ(platform::buffers_made(), int(SOUND_COUNT));
+    for (u32 i = 0; i < SOUND_COUNT; ++i) {
+        SCOPED_TRACE(FILES[i]);
+        const platform::BufferInfo b = platform::buffer(i);
+        const Bytes w = read_file(PACK / FILES[i]);
+        EXPECT_EQ(b.bytes, Bytes(w.begin() + HEADER, w.end())) << "the buffer holds the whole sound";
+    }
+
+    c.place("Masterbat");
+    c.click("Masterbat", 0);   // BATTERY
+    c.update();
+    EXPECT_EQ(platform::played_sounds(), std::vector<std::string>{"Sound\\Skarvel_Talvero\\cvTal_kippclick.wav"});
+}
+
+}  // namespace
