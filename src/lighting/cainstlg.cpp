@@ -1,9 +1,11 @@
 // Captain's instrument backlight knob and panel-light knob.
 #include "frame/gauge.h"
+#include "lighting/instrument_lights.h"
 #include "resources/pictures.h"
 
 namespace {
 using namespace cvt;
+using namespace cvt::lighting;
 
 constexpr s32 P = pictures_of("Cainstlg");
 
@@ -13,33 +15,9 @@ f64 GAUGE_CALL panel_light_knob(ElementBase*) {
     panel_lights_on = mirrors_one(lookup(panel_lights));
     return panel_lights_on;
 }
-f64 GAUGE_CALL backlight_knob(ElementBase*) { return instrument_light_level; }
 
-s32 GAUGE_CALL backlight_down(PixelPoint*, u32) {
-    instrument_light_level = step_down(instrument_light_level);
-    request(SOUND_CLICK);
-    return 0;
-}
-
-s32 GAUGE_CALL backlight_up(PixelPoint*, u32) {
-    instrument_light_level = step_up(instrument_light_level, 2);
-    request(SOUND_CLICK);
-    return 0;
-}
-
-// Swaps the captain's panel window for its lit or unlit version, opening the new one first.
 s32 GAUGE_CALL panel_light_click(PixelPoint*, u32) {
-    if (panel_lights_on == 0) {
-        panel_lights_on = 1;
-        open_panel(PANEL_CAPTAIN_LIT);
-        close_panel(PANEL_CAPTAIN_UNLIT);
-    } else {
-        panel_lights_on = 0;
-        open_panel(PANEL_CAPTAIN_UNLIT);
-        close_panel(PANEL_CAPTAIN_LIT);
-    }
-    send_key(EVENT_PANEL_LIGHTS_TOGGLE);
-    request(SOUND_CLICK);
+    panel_light_knob_click(PANEL_CAPTAIN_LIT, PANEL_CAPTAIN_UNLIT);
     return 0;
 }
 

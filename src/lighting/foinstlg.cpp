@@ -1,10 +1,12 @@
 // First officer's instrument backlight knob and panel-light knob. The backlight level and the
 // panel-light state are the captain's too.
 #include "frame/gauge.h"
+#include "lighting/instrument_lights.h"
 #include "resources/pictures.h"
 
 namespace {
 using namespace cvt;
+using namespace cvt::lighting;
 
 constexpr s32 P = pictures_of("Foinstlg");
 
@@ -16,33 +18,9 @@ f64 GAUGE_CALL panel_light_knob(ElementBase*) {
     foinstlg_panel_switch = mirrors_one(lookup(panel_lights));
     return foinstlg_panel_switch;
 }
-f64 GAUGE_CALL backlight_knob(ElementBase*) { return instrument_light_level; }
 
-s32 GAUGE_CALL backlight_down(PixelPoint*, u32) {
-    instrument_light_level = step_down(instrument_light_level);
-    request(SOUND_CLICK);
-    return 0;
-}
-
-s32 GAUGE_CALL backlight_up(PixelPoint*, u32) {
-    instrument_light_level = step_up(instrument_light_level, 2);
-    request(SOUND_CLICK);
-    return 0;
-}
-
-// Swaps the first officer's panel window for its lit or unlit version, opening the new one first.
 s32 GAUGE_CALL panel_light_click(PixelPoint*, u32) {
-    if (panel_lights_on == 0) {
-        panel_lights_on = 1;
-        open_panel(PANEL_FO_LIT);
-        close_panel(PANEL_FO_UNLIT);
-    } else {
-        panel_lights_on = 0;
-        open_panel(PANEL_FO_UNLIT);
-        close_panel(PANEL_FO_LIT);
-    }
-    send_key(EVENT_PANEL_LIGHTS_TOGGLE);
-    request(SOUND_CLICK);
+    panel_light_knob_click(PANEL_FO_LIT, PANEL_FO_UNLIT);
     return 0;
 }
 
