@@ -22,4 +22,4 @@ if [ -x scripts/soundpack.sh ]; then scripts/soundpack.sh dist/Sound/Skarvel_Tal
 
 echo "modules: dist/Gauges/cvTalvero.gau dist/linux/cvTalvero.so"
 [ "${1:-}" = --no-run ] && exit 0
-build/linux/cockpit tools/cockpit/demo.cockpit
+build/linux/cockpit --folder dist tools/cockpit/demo.cockpit

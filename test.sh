@@ -5,7 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 ./build.sh --no-run
-ctest --test-dir build/linux -j"$(nproc)" --output-on-failure
+log=build/ctest.log
+ctest --test-dir build/linux -j"$(nproc)" --output-on-failure | tee "$log"
+passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
 for extra in scripts/fuzz.sh scripts/wine-run.sh; do
-  if [ -x "$extra" ]; then "$extra"; fi
+  "$extra"
+  passed=$((passed + 1))
 done
+echo "tests: $passed passed, 0 failed"

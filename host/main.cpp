@@ -2,13 +2,16 @@
 // the host of our own and prints what the cockpit does (key events, panel windows, what the
 // gauges show).
 //
-//   cockpit [--module PATH] SCRIPT
+//   cockpit [--module PATH] [--folder DIR] SCRIPT
+//
+// DIR is the simulator's folder, the one holding Sound\Skarvel_Talvero (default: the current one).
 //
 // Script lines (# starts a comment):
 //   place GAUGE            install a gauge          update [N]          run N updates
 //   run SECONDS            let the clock run         set TOKEN VALUE     set a host variable
 //   click GAUGE AREA [secondary]                     show GAUGE          print what it shows
 //   kill                   kill every gauge
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,6 +19,9 @@
 #include <string>
 
 #include "cockpit.h"
+#if !defined(_WIN32)
+#include "platform.h"
+#endif
 
 namespace {
 using namespace cvt;
@@ -25,14 +31,24 @@ const char* kind_name(u32 kind) {
     return kind <= ELEMENT_SPRITE ? names[kind] : "?";
 }
 
-void print_new(host::Cockpit& c, std::size_t& keys_seen, std::size_t& panels_seen) {
+struct Seen {
+    std::size_t keys = 0, panels = 0, sounds = 0;
+};
+
+void print_new(host::Cockpit& c, Seen& seen) {
     const auto& keys = c.key_events();
-    for (; keys_seen < keys.size(); ++keys_seen)
-        std::printf("  key event %u value %u\n", keys[keys_seen].event, keys[keys_seen].value);
+    for (; seen.keys < keys.size(); ++seen.keys)
+        std::printf("  key event %u value %u\n", keys[seen.keys].event, keys[seen.keys].value);
     const auto& panels = c.panel_calls();
     static const char* ops[] = {"open", "close", "toggle"};
-    for (; panels_seen < panels.size(); ++panels_seen)
-        std::printf("  panel %s %u\n", ops[static_cast<int>(panels[panels_seen].op)], panels[panels_seen].panel);
+    for (; seen.panels < panels.size(); ++seen.panels)
+        std::printf("  panel %s %u\n", ops[static_cast<int>(panels[seen.panels].op)], panels[seen.panels].panel);
+#if !defined(_WIN32)
+    const auto& plays = host::platform::plays();
+    for (; seen.sounds < plays.size(); ++seen.sounds)
+        if (!plays[seen.sounds].was_playing)
+            std::printf("  sound %s at %.2f s\n", plays[seen.sounds].sound.c_str(), plays[seen.sounds].at);
+#endif
 }
 
 void show(host::Cockpit& c, const std::string& gauge) {
@@ -50,12 +66,13 @@ void show(host::Cockpit& c, const std::string& gauge) {
 }
 
 int run_script(host::Cockpit& c, std::istream& in) {
-    std::size_t keys_seen = 0, panels_seen = 0;
+    Seen seen;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
         std::istringstream words(line);
         std::string verb;
         if (!(words >> verb)) continue;
@@ -98,7 +115,7 @@ int run_script(host::Cockpit& c, std::istream& in) {
             std::fprintf(stderr, "line %d: %s\n", number, e.what());
             return 2;
         }
-        print_new(c, keys_seen, panels_seen);
+        print_new(c, seen);
     }
     return 0;
 }
@@ -106,16 +123,20 @@ int run_script(host::Cockpit& c, std::istream& in) {
 
 int main(int argc, char** argv) {
     std::string module = host::module_path();
-    std::string script;
+    std::string script, folder;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--module" && i + 1 < argc)
             module = argv[++i];
+#if !defined(_WIN32)
+        else if (a == "--folder" && i + 1 < argc)
+            folder = argv[++i];
+#endif
         else
             script = a;
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: cockpit [--module PATH] SCRIPT\n");
+        std::fprintf(stderr, "usage: cockpit [--module PATH] [--folder DIR] SCRIPT\n");
         return 2;
     }
     std::ifstream in(script);
@@ -124,6 +145,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+#if !defined(_WIN32)
+        host::platform::reset();
+        if (!folder.empty()) host::platform::set_working_folder(folder);
+#endif
         host::Cockpit c(module);
         std::printf("loaded %s: %u gauges\n", module.c_str(), [&] {
             u32 n = 0;
