@@ -8,16 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 out=$root/build/fuzz
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-missing=()
-command -v clang++ >/dev/null || missing+=(clang)
-installed libclang-rt-14-dev || missing+=(libclang-rt-14-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+command -v clang++ >/dev/null && dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed" ||
+  { echo "fuzz: clang and libclang-rt-14-dev are missing (scripts/setup.sh test installs them)" >&2; exit 1; }
 
 mkdir -p "$out/corpus"
 clang++ -m32 -std=c++20 -g -O1 -fsanitize=fuzzer,address -I"$root/src" \

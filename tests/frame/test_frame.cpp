@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "cockpit.h"
@@ -105,10 +106,11 @@ TEST_F(BuiltModule, EveryHeaderCarriesVersionWidthSharedRoutinesOneRootAndAMouse
         EXPECT_EQ(g->mouse[0].kind, u32{MOUSE_AREA_PARENT});
         EXPECT_EQ(g->mouse[0].x | g->mouse[0].y | g->mouse[0].width | g->mouse[0].height, 0);
         bool has_layers = g->elements[0]->children != nullptr;
-        if (without_gauge_callback.count(g->name))
+        if (without_gauge_callback.count(g->name)) {
             EXPECT_EQ(g->callback, nullptr);
-        else if (has_layers)
+        } else if (has_layers) {
             EXPECT_NE(g->callback, nullptr);
+        }
     }
 }
 
@@ -120,10 +122,16 @@ TEST_F(BuiltModule, ElementChainsAreLinearAndOwnedByTheirGauge) {
         for (ElementBase* e = (*gp)->elements[0]; e; e = e->children ? e->children[0] : nullptr, ++n) {
             EXPECT_EQ(e->gauge, *gp);
             EXPECT_LE(e->kind, u32{ELEMENT_SPRITE});
-            if (e->children) EXPECT_EQ(e->children[1], nullptr);
+            if (e->children) {
+                EXPECT_EQ(e->children[1], nullptr);
+            }
             EXPECT_EQ(e->image_flags & IMAGE_FLAG_1, u32{IMAGE_FLAG_1});
-            if (e->kind == ELEMENT_STRING) EXPECT_EQ(e->bitmap_id, -1);
-            if (e->failures) EXPECT_EQ(e->failures[0].key, 20u);
+            if (e->kind == ELEMENT_STRING) {
+                EXPECT_EQ(e->bitmap_id, -1);
+            }
+            if (e->failures) {
+                EXPECT_EQ(e->failures[0].key, 20u);
+            }
         }
         EXPECT_GE(n, 1);
     }
@@ -215,6 +223,33 @@ TEST(WindowsModule, ExportsImportTableAndLinkageByNameAndOrdinalUnderItsOwnName)
     // Only system DLLs are needed.
     for (const char* runtime : {"libgcc", "libstdc++", "libwinpthread"})
         EXPECT_EQ(dump.find(runtime), std::string::npos) << runtime;
+}
+
+// What the module leaves to its loader: the C runtime's symbols and the Windows and DirectSound
+// subset the host provides, by their Windows names.
+TEST(LinuxModule, NeedsOnlyTheRuntimeAndTheWindowsSubsetFromItsHost) {
+    const std::set<std::string> windows = {
+        "FindWindowA",   "MessageBoxA",        "wsprintfA",     "FindResourceA",   "LoadResource",
+        "LockResource",  "SizeofResource",     "CreateFileA",   "CreateFileMappingA", "MapViewOfFile",
+        "UnmapViewOfFile", "CloseHandle",      "LocalAlloc",    "LocalFree",       "DirectSoundCreate",
+        "GetFileSize",   "VirtualQuery"};
+    std::string out = run("nm -D --undefined-only '" + host::module_path() + "' | awk '{print $2}'");
+    std::istringstream lines(out);
+    std::set<std::string> windows_used;
+    for (std::string sym; std::getline(lines, sym);) {
+        if (windows.count(sym)) {
+            windows_used.insert(sym);
+            continue;
+        }
+        bool runtime = sym.find("@GLIBC") != std::string::npos || sym.find("@GLIBCXX") != std::string::npos ||
+                       sym.find("@CXXABI") != std::string::npos || sym.find("@GCC") != std::string::npos ||
+                       sym == "__gmon_start__" || sym.rfind("_ITM_", 0) == 0 ||
+                       sym.rfind("__asan", 0) == 0 || sym.rfind("__ubsan", 0) == 0 ||
+                       sym.rfind("__sanitizer", 0) == 0;
+        EXPECT_TRUE(runtime) << sym;
+    }
+    for (const char* needed : {"DirectSoundCreate", "MessageBoxA", "FindWindowA", "CreateFileA"})
+        EXPECT_TRUE(windows_used.count(needed)) << needed;
 }
 
 TEST(LinuxModule, ExportsOnlyImportTableAndLinkage) {
