@@ -292,6 +292,7 @@ void Cockpit::on_lookup(HostVar* var) {
 
 void Cockpit::on_key_event(u32 event, u32 value) {
     key_events_.push_back({event, value});
+    host_calls_.push_back("key " + std::to_string(event) + " " + std::to_string(value));
     apply_key_event(event, value);
 }
 
@@ -317,6 +318,9 @@ std::vector<u32> Cockpit::key_event_ids() const {
 
 void Cockpit::on_panel(PanelOp op, u32 panel) {
     panel_calls_.push_back({op, panel});
+    static const char* names[] = {"open", "close", "toggle"};
+    std::string call = names[static_cast<int>(op)];
+    host_calls_.push_back(call + " " + std::to_string(panel));
     bool& open = panels_[panel];
     open = op == PanelOp::open ? true : op == PanelOp::close ? false : !open;
 }
@@ -334,6 +338,7 @@ void Cockpit::clear_log() {
     key_events_.clear();
     panel_calls_.clear();
     element_op_calls_.clear();
+    host_calls_.clear();
 }
 
 // ---- module state through the test probe -----------------------------------------------------

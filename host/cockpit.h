@@ -124,6 +124,9 @@ public:
     std::vector<u32> key_event_ids() const;
     const std::vector<PanelCall>& panel_calls() const { return panel_calls_; }
     const std::vector<ElementOpCall>& element_op_calls() const { return element_op_calls_; }
+    // Key events and panel-window calls in the one order they came: "key 65750 0", "open 27",
+    // "close 20", "toggle 502".
+    const std::vector<std::string>& host_calls() const { return host_calls_; }
     void clear_log();
     bool panel_open(u32 panel) const;
 
@@ -159,6 +162,7 @@ private:
     std::vector<KeyEvent> key_events_;
     std::vector<PanelCall> panel_calls_;
     std::vector<ElementOpCall> element_op_calls_;
+    std::vector<std::string> host_calls_;
 };
 
 }  // namespace host

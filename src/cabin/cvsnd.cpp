@@ -109,7 +109,7 @@ constexpr Text timer(ElementCallback fn) {
 }
 
 constexpr auto layer = elements(
-    Icon{.id = P + 10, .frames = 1, .show = announce_trigger, .switch_type = 0},   // black, as the background
+    Icon{.id = P, .frames = 1, .show = announce_trigger, .switch_type = 0},   // the background's black picture
     timer(announce_rollout_timer),
     timer(announce_final_timer),
     timer(announce_descent_timer),

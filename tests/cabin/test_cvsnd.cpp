@@ -197,6 +197,21 @@ TEST(Cvsnd, ConditionsAtTheirExactLimitsDoNotCount) {
     }
 }
 
+TEST(Cvsnd, DescentOutsideItsBandNeitherCountsNorResets) {
+    Cabin cabin;
+    host::Cockpit& c = cabin.c;
+    c.word("sign_seatbelt_switch") = 1;
+    c.set(TOKEN_VERTICAL_SPEED, -1500);
+    c.set(TOKEN_ALTITUDE, 7500);
+    EXPECT_EQ(cabin.fly(200), Heard{});
+    for (f64 outside : {8500.0, 6500.0}) {
+        c.set(TOKEN_ALTITUDE, outside);
+        EXPECT_EQ(cabin.fly(500), Heard{}) << outside << " ft";
+    }
+    c.set(TOKEN_ALTITUDE, 7500);
+    EXPECT_EQ(cabin.fly(100), (Heard{{51, SOUND_CCDESCENT}})) << "the count goes on from 200";
+}
+
 TEST(Cvsnd, OnGroundCountsWheneverItsValueTruncatesToOne) {
     for (f64 on_ground : {1.0, 1.5, 1.999}) {
         Cabin cabin;
@@ -215,6 +230,7 @@ TEST(Cvsnd, DrawsNothingAndAsksTheHostOnlyForFrameZeroOfItsOnePicture) {
     const auto& trigger = record<ElementIcon>(c, "Cvsnd", 1);
     EXPECT_EQ(trigger.frame_count, 1u);
     EXPECT_EQ(trigger.switch_type, 0u);
+    EXPECT_EQ(trigger.base.bitmap_id, c.element("Cvsnd", 0)->bitmap_id) << "the background's black picture";
     for (u32 on : {1u, 0u}) {
         c.word("auto_announcements_enabled") = on;
         c.update();

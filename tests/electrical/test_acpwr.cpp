@@ -141,6 +141,23 @@ TEST(Acpwr, PressOnAnAmberLampLightsItForTwoSeconds) {
     }
 }
 
+TEST(Acpwr, AmberLampsShareOneEndSoASecondPressHoldsTheFirstLampLitWithIt) {
+    host::Cockpit c;
+    c.place(G);
+    c.set_clock(100);
+    c.click(G, LEFT_AMBER_AREA);
+    c.set_clock(101.5);
+    c.click(G, RIGHT_AMBER_AREA);   // end moves on to 103 for both lamps
+    c.set_clock(103.0);
+    c.update();
+    expect_shown(c, LEFT_AMBER, AMBER_LIT, "left lamp, held on by the right press");
+    expect_shown(c, RIGHT_AMBER, AMBER_LIT, "right lamp");
+    c.set_clock(104.0);
+    c.update();
+    expect_shown(c, LEFT_AMBER, AMBER_DARK, "left lamp");
+    expect_shown(c, RIGHT_AMBER, AMBER_DARK, "right lamp");
+}
+
 TEST(Acpwr, LatchedLampStaysLitAfterItsTestRunsOut) {
     host::Cockpit c;
     c.place(G);

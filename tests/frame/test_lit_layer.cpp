@@ -64,10 +64,14 @@ TEST(LitLayer, RepeatsTheUnlitLayerElementForElementInEveryGaugeThatHasOne) {
             EXPECT_EQ(u->y, b->y) << i;
             EXPECT_EQ(callbacks_of(u), callbacks_of(b)) << i;
             // Lit copies glow; whatever glows unlit glows lit.
-            if (u->image_flags & IMAGE_BRIGHT) EXPECT_TRUE(b->image_flags & IMAGE_BRIGHT) << i;
+            if (u->image_flags & IMAGE_BRIGHT) {
+                EXPECT_TRUE(b->image_flags & IMAGE_BRIGHT) << i;
+            }
             EXPECT_EQ(u->image_flags & ~u32{IMAGE_BRIGHT | IMAGE_HIDE_TREE},
                       b->image_flags & ~u32{IMAGE_BRIGHT | IMAGE_HIDE_TREE}) << i;
-            if (b->failures) EXPECT_EQ(b->failures[0].action, 3u) << i;
+            if (b->failures) {
+                EXPECT_EQ(b->failures[0].action, 3u) << i;
+            }
             EXPECT_EQ(u->failures == nullptr, b->failures == nullptr) << i;
         }
         for (std::size_t i = 1; i < l.lit.size(); ++i) EXPECT_FALSE(l.lit[i]->image_flags & IMAGE_HIDE_TREE);

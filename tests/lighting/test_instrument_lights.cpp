@@ -1,6 +1,7 @@
 // The pilots' backlight and panel-light knobs, and the backlight every face overlay shows.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "cockpit.h"
@@ -56,6 +57,10 @@ TEST(InstrumentLights, PanelLightKnobSwapsItsPilotsWindowsThenSendsTheToggle) {
         EXPECT_EQ(c.panel_calls(), (std::vector<PanelCall>{{PanelOp::open, p.lit_panel},
                                                            {PanelOp::close, p.unlit_panel}}));
         EXPECT_EQ(c.key_events(), (std::vector<host::KeyEvent>{{EVENT_PANEL_LIGHTS_TOGGLE, 0}}));
+        EXPECT_EQ(c.host_calls(), (std::vector<std::string>{"open " + std::to_string(p.lit_panel),
+                                                           "close " + std::to_string(p.unlit_panel),
+                                                           "key 65750 0"}))
+            << "the windows swap before the host hears of it";
         EXPECT_EQ(c.sound_flag(SOUND_CLICK), 1);
         c.update();
         EXPECT_EQ(c.get(TOKEN_PANEL_LIGHTS), 1.0);

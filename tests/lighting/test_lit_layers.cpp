@@ -79,8 +79,9 @@ TEST(PowerAndLightingPanels, EveryControlTakesThePrimaryClickWithTheClickCursor)
         ASSERT_EQ(c.area_count(p.gauge), p.areas) << p.gauge;
         for (int a = 0; a < p.areas; ++a) {
             EXPECT_EQ(c.area(p.gauge, a).flags, u32{MOUSE_PRIMARY_CLICK}) << p.gauge << " area " << a;
-            if (std::string(p.gauge) != "Acdcsw")
+            if (std::string(p.gauge) != "Acdcsw") {
                 EXPECT_EQ(c.area(p.gauge, a).cursor, CURSOR_CLICK) << p.gauge << " area " << a;
+            }
         }
     }
 }
