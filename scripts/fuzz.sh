@@ -20,7 +20,7 @@ clang++ -m32 -std=c++20 -g -O1 -fsanitize=fuzzer,address -I"$root/src" \
 status=0
 "$out/fuzz_wave" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$out/" \
   "$out/corpus" "$root/fuzz/corpus" >"$out/fuzz.log" 2>&1 || status=$?
-grep -E "^(stat::|==|SUMMARY|Done)" "$out/fuzz.log" || true
+grep -a -E "^(stat::|==|SUMMARY|Done)" "$out/fuzz.log" || true
 if [ "$status" -ne 0 ]; then
   echo "fuzz_wave: finding (exit $status); see $out/fuzz.log and the crash- file in $out" >&2
   exit 1

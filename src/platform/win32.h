@@ -226,7 +226,14 @@ HRESULT WINAPI DirectSoundCreate(LPCGUID device, IDirectSound** out, LPUNKNOWN o
 
 #endif
 
+#include <cstddef>
+
 static_assert(sizeof(void*) == 4, "the platform layer is 32-bit: build with -m32 or for i686");
 static_assert(sizeof(WAVEFORMATEX) == 18);
 static_assert(sizeof(DSBUFFERDESC1) == 20);
+static_assert(offsetof(WAVEFORMATEX, nChannels) == 2 && offsetof(WAVEFORMATEX, nSamplesPerSec) == 4 &&
+              offsetof(WAVEFORMATEX, nAvgBytesPerSec) == 8 && offsetof(WAVEFORMATEX, nBlockAlign) == 12 &&
+              offsetof(WAVEFORMATEX, wBitsPerSample) == 14 && offsetof(WAVEFORMATEX, cbSize) == 16);
+static_assert(offsetof(DSBUFFERDESC1, dwFlags) == 4 && offsetof(DSBUFFERDESC1, dwBufferBytes) == 8 &&
+              offsetof(DSBUFFERDESC1, dwReserved) == 12 && offsetof(DSBUFFERDESC1, lpwfxFormat) == 16);
 static_assert(sizeof(DWORD) == 4 && sizeof(LONG) == 4 && sizeof(HRESULT) == 4);

@@ -4,6 +4,8 @@
 // through a read-only view. Every buffer holds the whole sound, filled once when it is made.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/win32.h"
 
 namespace cvt {
@@ -26,6 +28,8 @@ struct SoundObject {
     LONG current_buffer;      // the buffer that plays next
     LPVOID wave_view;         // the file's view, kept mapped for refills; null for a resource
 };
+static_assert(offsetof(SoundObject, wave_size) == 4 && offsetof(SoundObject, buffer_count) == 8 &&
+              offsetof(SoundObject, current_buffer) == 12 && sizeof(SoundObject) == 20);
 inline IDirectSoundBuffer** buffers_of(SoundObject* sound) { return reinterpret_cast<IDirectSoundBuffer**>(sound + 1); }
 
 // The module whose "WAVE" resources load_buffer looks up: the latest create_sound's.

@@ -172,6 +172,32 @@ TEST_F(SoundLibrary, ADuplicateThatFailsIsLoadedAfreshAndWhenThatFailsTooNothing
     EXPECT_TRUE(platform::message_boxes().empty());
 }
 
+TEST_F(SoundLibrary, AFormatChunkEndingTheFileReachesTheDeviceAsAWholeRecord) {
+    // The view ends right before an unreadable page: the device must get a record of our own.
+    const Bytes pcm = pcm_format();
+    write_file(under(folder.path(), "Sound\\tail.wav"), Wave().chunk("data", samples(800)).chunk("fmt ", pcm));
+    SoundObject* s = lib.create_sound(device, "Sound\\tail.wav", 1, nullptr);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(buffers_of(s)[0], nullptr);
+    Bytes whole = pcm;
+    whole.insert(whole.end(), {0, 0});
+    EXPECT_EQ(platform::buffer(id_of(s, 0)).format, whole) << "16 bytes of the file and a zero cbSize";
+    lib.destroy_sound(s);
+
+    // An extensible record whose cbSize claims 22 bytes that the file does not hold.
+    Bytes extensible = pcm_format(8000, 2, 16, true);
+    extensible[0] = 0xFE;
+    extensible[1] = 0xFF;
+    extensible[16] = 22;
+    write_file(under(folder.path(), "Sound\\ext.wav"), Wave().chunk("data", samples(800)).chunk("fmt ", extensible));
+    s = lib.create_sound(device, "Sound\\ext.wav", 1, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(buffers_of(s)[0], nullptr) << "a record without its extension is no format the device takes";
+    lib.destroy_sound(s);
+    EXPECT_EQ(platform::alive(), (platform::Alive{.devices = 1}));
+    EXPECT_TRUE(platform::misuse().empty());
+}
+
 TEST_F(SoundLibrary, FillingCopiesBothRegionsOfTheLock) {
     for (std::uint32_t first : {0u, 1u, 1001u, 3999u}) {
         SCOPED_TRACE("first region " + std::to_string(first));

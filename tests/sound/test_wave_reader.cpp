@@ -73,6 +73,8 @@ TEST_F(WaveReader, WalksTheChunksWithinTheRiffLengthAndTheImage) {
         {"an odd chunk is followed by its pad byte",
          Wave().chunk("LIST", Bytes{1, 2, 3}).chunk("fmt ", fmt).chunk("data", s), true, 56, 100},
         {"data before fmt: both are found", Wave().chunk("data", s).chunk("fmt ", fmt), true, 20, 100},
+        {"data before fmt: nothing after the fmt chunk is read",
+         Wave().chunk("data", s).chunk("fmt ", fmt).chunk("JUNK", 1000, Bytes{}), true, 20, 100},
         {"the first data chunk wins", Wave().chunk("fmt ", fmt).chunk("data", s).chunk("data", samples(8)), true, 44,
          100},
         {"a RIFF length that ends before the data chunk fails although the bytes are there",
