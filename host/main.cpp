@@ -1,6 +1,6 @@
 // The cockpit on the command line: runs a script of cockpit actions against the built module in
-// the host of our own and prints what the cockpit does (key events, panel windows, what the
-// gauges show).
+// the host of our own and prints what the cockpit does (key events, panel windows, sounds
+// started, what the gauges show).
 //
 //   cockpit [--module PATH] [--folder DIR] SCRIPT
 //
@@ -12,6 +12,7 @@
 //   click GAUGE AREA [secondary]                     show GAUGE          print what it shows
 //   kill                   kill every gauge
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -19,7 +20,9 @@
 #include <string>
 
 #include "cockpit.h"
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "sound_watch_windows.h"
+#else
 #include "platform.h"
 #endif
 
@@ -43,11 +46,17 @@ void print_new(host::Cockpit& c, Seen& seen) {
     static const char* ops[] = {"open", "close", "toggle"};
     for (; seen.panels < panels.size(); ++seen.panels)
         std::printf("  panel %s %u\n", ops[static_cast<int>(panels[seen.panels].op)], panels[seen.panels].panel);
-#if !defined(_WIN32)
+    // A sound by its buffer, in the order the module made them: both hosts count them alike.
+#if defined(_WIN32)
+    const auto& starts = host::sound_watch::starts();
+    for (; seen.sounds < starts.size(); ++seen.sounds)
+        std::printf("  sound %d at %.2f s\n", starts[seen.sounds].buffer, starts[seen.sounds].at);
+#else
     const auto& plays = host::platform::plays();
     for (; seen.sounds < plays.size(); ++seen.sounds)
         if (!plays[seen.sounds].was_playing)
-            std::printf("  sound %s at %.2f s\n", plays[seen.sounds].sound.c_str(), plays[seen.sounds].at);
+            std::printf("  sound %d at %.2f s  %s\n", plays[seen.sounds].buffer, plays[seen.sounds].at,
+                        plays[seen.sounds].sound.c_str());
 #endif
 }
 
@@ -150,6 +159,10 @@ int main(int argc, char** argv) {
         if (!folder.empty()) host::platform::set_working_folder(folder);
 #endif
         host::Cockpit c(module);
+#if defined(_WIN32)
+        if (!host::sound_watch::attach(reinterpret_cast<HMODULE>(std::uintptr_t{c.module().handle_word()})))
+            std::fprintf(stderr, "the module imports no DirectSoundCreate: its sounds are not heard\n");
+#endif
         std::printf("loaded %s: %u gauges\n", module.c_str(), [&] {
             u32 n = 0;
             while (c.module().linkage().gauges[n]) ++n;

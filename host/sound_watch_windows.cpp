@@ -10,12 +10,17 @@
 #include <cstring>
 #include <memory>
 
+#include "cockpit.h"
+
 namespace host::sound_watch {
 namespace {
 
+std::vector<Start> started;
+
 class WatchedBuffer final : public IDirectSoundBuffer {
 public:
-    WatchedBuffer(IDirectSoundBuffer* real, bool duplicate) : real_(real), duplicate_(duplicate) {}
+    WatchedBuffer(IDirectSoundBuffer* real, bool duplicate, int index)
+        : real_(real), duplicate_(duplicate), index_(index) {}
 
     IDirectSoundBuffer* real() const { return real_; }
     Buffer state(bool device_alive) const {
@@ -34,8 +39,13 @@ public:
     }
 
     HRESULT WINAPI Play(DWORD reserved1, DWORD priority, DWORD flags) override {
+        DWORD status = 0;
+        bool was_playing = SUCCEEDED(real_->GetStatus(&status)) && (status & DSBSTATUS_PLAYING);
         HRESULT hr = real_->Play(reserved1, priority, flags);
-        if (SUCCEEDED(hr)) ++plays_;
+        if (SUCCEEDED(hr)) {
+            ++plays_;
+            if (!was_playing) started.push_back({index_, host_clock_seconds()});
+        }
         return hr;
     }
     HRESULT WINAPI GetCaps(LPDSBCAPS caps) override { return real_->GetCaps(caps); }
@@ -70,6 +80,7 @@ public:
 private:
     IDirectSoundBuffer* real_;
     bool duplicate_;
+    int index_;
     bool alive_ = true;
     int plays_ = 0;
 };
@@ -80,7 +91,7 @@ int devices = 0, live_devices = 0;
 std::vector<std::string> shown_messages;
 
 IDirectSoundBuffer* watch(IDirectSoundBuffer* real, bool duplicate) {
-    watched_buffers.push_back(std::make_unique<WatchedBuffer>(real, duplicate));
+    watched_buffers.push_back(std::make_unique<WatchedBuffer>(real, duplicate, int(watched_buffers.size())));
     return watched_buffers.back().get();
 }
 
@@ -208,6 +219,8 @@ int plays() {
     for (const Buffer& b : buffers()) n += b.plays;
     return n;
 }
+
+const std::vector<Start>& starts() { return started; }
 
 int devices_made() { return devices; }
 int devices_alive() { return live_devices; }

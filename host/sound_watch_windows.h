@@ -26,6 +26,14 @@ int buffers_alive();
 int buffers_playing();
 int plays();
 
+// A Play that started a buffer that was not playing, by the buffer's place in buffers(), at the
+// host's clock of the time.
+struct Start {
+    int buffer;
+    double at;
+};
+const std::vector<Start>& starts();
+
 int devices_made();
 int devices_alive();
 

@@ -2,14 +2,17 @@
 # Runs the Windows build under Wine with Wine's own DirectSound: dist/windows/wine_check.exe loads
 # dist/Gauges/cvTalvero.gau through its exports, installs every gauge, runs updates, flips the
 # battery switch and sees the click's buffer play, then kills every gauge; the cockpit demo runs
-# in the Windows cockpit.exe as well. The Wine prefix and its home live in build/ and are reused.
+# in the Windows cockpit.exe as well. Then the scripted flight of the cabin announcements
+# (tools/cockpit/flight.cockpit) runs in both cockpits, Linux's and Windows', which must start the
+# same sounds at the same times, among them each of the crew's announcements once, in flight order.
+# The Wine prefix and its home live in build/ and are reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 fail() { echo "wine-run: $*" >&2; exit 1; }
 
 command -v wine >/dev/null || fail "wine is missing (scripts/setup.sh test installs wine and wine32:i386)"
-for f in dist/Gauges/cvTalvero.gau dist/windows/wine_check.exe dist/windows/cockpit.exe; do
+for f in dist/Gauges/cvTalvero.gau dist/windows/wine_check.exe dist/windows/cockpit.exe build/linux/cockpit; do
   [ -f "$f" ] || fail "$f is missing: run ./build.sh --no-run"
 done
 [ -f dist/Sound/Skarvel_Talvero/cvTal_kippclick.wav ] || fail "the sound pack is missing: run ./build.sh --no-run"
@@ -30,6 +33,18 @@ mkdir -p "$HOME"
 # No sound hardware here: ALSA's null device gives DirectSound a device that plays into nothing.
 echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
 
+# The flight's announcements in flight order, named as in SOUND_CC*: taxi (by hand), safety, climb,
+# descent, final approach, after landing. The welcome needs the cabin door, which no script opens.
+flight=tools/cockpit/flight.cockpit
+declare -A crew_sound   # index -> name, every SOUND_CC*
+while read -r name index; do crew_sound[$index]=$name; done \
+  < <(sed -n 's/^ *SOUND_CC\([A-Z]*\) *= *\([0-9]*\),.*/\1 \2/p' src/frame/ids.h | tr 'A-Z' 'a-z')
+announcements="taxi safety climb descent final rollout "
+# "sound INDEX at T s" of a cockpit's output; Linux's adds the sound's path.
+sound_lines() { sed -n 's/^  \(sound [0-9]* at [0-9.]* s\).*/\1/p' "$1"; }
+build/linux/cockpit --folder dist "$flight" >build/flight-linux.log 2>&1 ||
+  { cat build/flight-linux.log; fail "the flight failed in the Linux cockpit"; }
+
 started=$SECONDS
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "wine-run: making the Wine prefix $WINEPREFIX"
@@ -44,9 +59,30 @@ if [ $status -eq 0 ]; then
   (cd dist && timeout 120 wine windows/cockpit.exe --module 'Gauges\cvTalvero.gau' "$(winepath -w "$root/tools/cockpit/demo.cockpit")") \
     >"$log" 2>&1 || { status=$?; cat "$log"; echo "wine-run: the cockpit demo failed in the Windows host (exit $status)" >&2; }
 fi
+if [ $status -eq 0 ]; then
+  (cd dist && timeout 120 wine windows/cockpit.exe --module 'Gauges\cvTalvero.gau' "$(winepath -w "$root/$flight")") \
+    >build/flight-wine.log 2>&1 || { status=$?; cat build/flight-wine.log; echo "wine-run: the flight failed in the Windows host (exit $status)" >&2; }
+fi
 timeout 60 wineserver -w || true
 case $status in
-  0) echo "wine-run: passed in $((SECONDS - started)) s" ;;
+  0) ;;
   124) fail "a Wine run did not finish within 120 s" ;;
   *) fail "the Windows build failed under Wine (exit $status)" ;;
 esac
+
+linux_sounds=$(sound_lines build/flight-linux.log)
+wine_sounds=$(sound_lines build/flight-wine.log)
+if [ "$linux_sounds" != "$wine_sounds" ]; then
+  diff <(echo "$linux_sounds") <(echo "$wine_sounds") | sed 's/^</  linux:/; s/^>/  wine: /' >&2 || true
+  fail "the flight started other sounds under Wine than in the Linux cockpit (build/flight-*.log)"
+fi
+heard="" heard_at=""
+while read -r _ index _ at _; do
+  [ -n "${crew_sound[$index]:-}" ] || continue
+  heard+="${crew_sound[$index]} "
+  heard_at+="${heard_at:+, }${crew_sound[$index]} $at s"
+done <<<"$linux_sounds"
+[ "$heard" = "$announcements" ] ||
+  fail "the flight heard the announcements '${heard:-none}' where it should hear '$announcements' in that order"
+echo "wine-run: the flight started the same $(grep -c . <<<"$wine_sounds") sounds under Wine as in the Linux cockpit: $heard_at"
+echo "wine-run: passed in $((SECONDS - started)) s"

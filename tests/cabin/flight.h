@@ -1,5 +1,6 @@
 // A scripted flight for the cabin announcements, from boarding to roll-out, with a listener that
-// reports the sounds heard after each update.
+// reports the sounds heard after each update. tools/cockpit/flight.cockpit flies the same flight
+// in the cockpit program: keep the two alike.
 #pragma once
 
 #include <functional>

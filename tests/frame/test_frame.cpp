@@ -245,7 +245,9 @@ TEST(LinuxModule, NeedsOnlyTheRuntimeAndTheWindowsSubsetFromItsHost) {
                        sym.find("@CXXABI") != std::string::npos || sym.find("@GCC") != std::string::npos ||
                        sym == "__gmon_start__" || sym.rfind("_ITM_", 0) == 0 ||
                        sym.rfind("__asan", 0) == 0 || sym.rfind("__ubsan", 0) == 0 ||
-                       sym.rfind("__sanitizer", 0) == 0;
+                       sym.rfind("__sanitizer", 0) == 0 ||
+                       // the sanitizers' runtime takes these over, unversioned
+                       sym == "memcpy" || sym == "memset" || sym == "memmove";
         EXPECT_TRUE(runtime) << sym;
     }
     for (const char* needed : {"DirectSoundCreate", "MessageBoxA", "FindWindowA", "CreateFileA"})
