@@ -104,16 +104,11 @@ struct Icon {
     Fail failures = NO_FAIL;
     bool flag_2 = true;
     constexpr operator ElementSpec() const {
-        ElementSpec e{.kind = ELEMENT_ICON, .id = id, .x = x, .y = y};
-        e.flags = element_flags(bright, flag_2, false);
-        e.bright_when_lit = !dim_when_lit;
-        e.failures = failures;
-        e.token[0] = token;
-        e.callback[0] = show;
-        e.frames = frames;
-        e.switch_type = switch_type;
-        e.number[0] = range >= 0 ? range : (switch_type == 1 ? f64(frames - 1) : 0.0);
-        return e;
+        return {.kind = ELEMENT_ICON, .id = id, .x = x, .y = y,
+                .flags = element_flags(bright, flag_2, false), .bright_when_lit = !dim_when_lit,
+                .failures = failures, .token = {token}, .callback = {show},
+                .number = {range >= 0 ? range : (switch_type == 1 ? f64(frames - 1) : 0.0)},
+                .frames = frames, .switch_type = switch_type};
     }
 };
 
@@ -129,15 +124,10 @@ struct Needle {
     bool flag_80 = true;
     Fail failures = FAIL_2;
     constexpr operator ElementSpec() const {
-        ElementSpec e{.kind = ELEMENT_NEEDLE, .id = id, .x = x, .y = y, .pivot_x = pivot_x, .pivot_y = pivot_y};
-        e.flags = element_flags(bright, true, flag_80);
-        e.bright_when_lit = !dim_when_lit;
-        e.failures = failures;
-        e.token[0] = token;
-        e.callback[0] = show;
-        e.scale_table = scale;
-        e.needle_word = needle_word;
-        return e;
+        return {.kind = ELEMENT_NEEDLE, .id = id, .x = x, .y = y, .pivot_x = pivot_x, .pivot_y = pivot_y,
+                .flags = element_flags(bright, true, flag_80), .bright_when_lit = !dim_when_lit,
+                .failures = failures, .token = {token}, .callback = {show},
+                .scale_table = scale, .needle_word = needle_word};
     }
 };
 
@@ -153,19 +143,11 @@ struct Text {
     bool dim_when_lit = false;
     Fail failures = FAIL_3;
     constexpr operator ElementSpec() const {
-        ElementSpec e{.kind = ELEMENT_STRING, .id = -1, .x = x, .y = y};
-        e.flags = element_flags(bright, true, false);
-        e.bright_when_lit = !dim_when_lit;
-        e.failures = failures;
-        e.token[0] = token;
-        e.token[1] = token_2;
-        e.callback[0] = show;
-        e.box_width = width;
-        e.box_height = height;
-        e.colour = colour;
-        e.font = font;
-        e.max_length = max_length;
-        return e;
+        return {.kind = ELEMENT_STRING, .id = -1, .x = x, .y = y,
+                .flags = element_flags(bright, true, false), .bright_when_lit = !dim_when_lit,
+                .failures = failures, .token = {token, token_2}, .callback = {show},
+                .box_width = width, .box_height = height, .colour = colour, .max_length = max_length,
+                .font = font};
     }
 };
 
@@ -179,17 +161,10 @@ struct Slider {
     bool dim_when_lit = false;
     Fail failures = FAIL_2;
     constexpr operator ElementSpec() const {
-        ElementSpec e{.kind = ELEMENT_SLIDER, .id = id, .x = x, .y = y};
-        e.flags = element_flags(bright, true, false);
-        e.bright_when_lit = !dim_when_lit;
-        e.failures = failures;
-        e.token[0] = token_x;
-        e.token[1] = token_y;
-        e.callback[0] = show_x;
-        e.callback[1] = show_y;
-        e.number[0] = scale_x;
-        e.number[1] = scale_y;
-        return e;
+        return {.kind = ELEMENT_SLIDER, .id = id, .x = x, .y = y,
+                .flags = element_flags(bright, true, false), .bright_when_lit = !dim_when_lit,
+                .failures = failures, .token = {token_x, token_y}, .callback = {show_x, show_y},
+                .number = {scale_x, scale_y}};
     }
 };
 
@@ -204,19 +179,10 @@ struct MovingImage {
     bool dim_when_lit = false;
     Fail failures = FAIL_3;
     constexpr operator ElementSpec() const {
-        ElementSpec e{.kind = ELEMENT_MOVING_IMAGE, .id = id, .x = x, .y = y};
-        e.flags = element_flags(bright, true, false);
-        e.bright_when_lit = !dim_when_lit;
-        e.failures = failures;
-        e.token[0] = token_x;
-        e.token[1] = token_y;
-        e.callback[0] = show_x;
-        e.callback[1] = show_y;
-        e.number[0] = min_x;
-        e.number[1] = max_x;
-        e.number[2] = min_y;
-        e.number[3] = max_y;
-        return e;
+        return {.kind = ELEMENT_MOVING_IMAGE, .id = id, .x = x, .y = y,
+                .flags = element_flags(bright, true, false), .bright_when_lit = !dim_when_lit,
+                .failures = failures, .token = {token_x, token_y}, .callback = {show_x, show_y},
+                .number = {min_x, max_x, min_y, max_y}};
     }
 };
 
@@ -230,20 +196,10 @@ struct Sprite {
     bool dim_when_lit = false;
     Fail failures = FAIL_2;
     constexpr operator ElementSpec() const {
-        ElementSpec e{.kind = ELEMENT_SPRITE, .id = id, .x = x, .y = y, .pivot_x = pivot_x, .pivot_y = pivot_y};
-        e.flags = element_flags(bright, true, true);
-        e.bright_when_lit = !dim_when_lit;
-        e.failures = failures;
-        e.token[0] = token_x;
-        e.token[1] = token_y;
-        e.token[2] = token_angle;
-        e.callback[0] = show_x;
-        e.callback[1] = show_y;
-        e.callback[2] = show_angle;
-        e.number[0] = scale_x;
-        e.number[1] = scale_y;
-        e.number[2] = scale_angle;
-        return e;
+        return {.kind = ELEMENT_SPRITE, .id = id, .x = x, .y = y, .pivot_x = pivot_x, .pivot_y = pivot_y,
+                .flags = element_flags(bright, true, true), .bright_when_lit = !dim_when_lit,
+                .failures = failures, .token = {token_x, token_y, token_angle},
+                .callback = {show_x, show_y, show_angle}, .number = {scale_x, scale_y, scale_angle}};
     }
 };
 
