@@ -42,9 +42,10 @@ constexpr Fail NO_FAIL{};
 constexpr Fail FAIL_2 = fail(2);
 constexpr Fail FAIL_3 = fail(3);
 
-// Every element of a lit layer that has a list has action 3 on its first entry.
+// Lit copies carry a list whether or not the unlit element does, with action 3 first.
 constexpr Fail lit_failures(Fail f) {
-    if (f.count) f.action[0] = 3;
+    if (f.count == 0) return fail(3);
+    f.action[0] = 3;
     return f;
 }
 

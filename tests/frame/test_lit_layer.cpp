@@ -69,10 +69,13 @@ TEST(LitLayer, RepeatsTheUnlitLayerElementForElementInEveryGaugeThatHasOne) {
             }
             EXPECT_EQ(u->image_flags & ~u32{IMAGE_BRIGHT | IMAGE_HIDE_TREE},
                       b->image_flags & ~u32{IMAGE_BRIGHT | IMAGE_HIDE_TREE}) << i;
-            if (b->failures) {
-                EXPECT_EQ(b->failures[0].action, 3u) << i;
+            // The lit copy always has a failure list, action 3 first, with the unlit one's keys.
+            ASSERT_NE(b->failures, nullptr) << i;
+            EXPECT_EQ(b->failures[0].key, 20u) << i;
+            EXPECT_EQ(b->failures[0].action, 3u) << i;
+            if (u->failures) {
+                EXPECT_EQ(u->failures[1].key, b->failures[1].key) << i;
             }
-            EXPECT_EQ(u->failures == nullptr, b->failures == nullptr) << i;
         }
         for (std::size_t i = 1; i < l.lit.size(); ++i) EXPECT_FALSE(l.lit[i]->image_flags & IMAGE_HIDE_TREE);
         for (ElementBase* u : l.unlit) EXPECT_FALSE(u->image_flags & IMAGE_HIDE_TREE);
