@@ -24,7 +24,7 @@ const f64 host_values[] = {0.0, 1.0, 0.5, -1.0, 16384.0, 1e9, -1e9, std::numeric
 TEST(EveryGauge, LivesThroughInstallUpdatesClicksAndKillWithAnyHostValues) {
     host::platform::reset();
     host::platform::set_working_folder(CVT_DIST_DIR);   // the sound pack, for Msnd
-    host::Cockpit c;
+    host::Cockpit c(host::module_path());   // the module as shipped, not the test build
     std::vector<std::string> names = gauge_names(c);
     ASSERT_EQ(names.size(), 120u);
     for (const std::string& n : names) c.place(n);
