@@ -17,6 +17,7 @@
 #include "frame/ids.h"
 #include "platform.h"
 #include "requests.h"
+#include "../sound/sound_files.h"
 
 namespace {
 using namespace cvt;
@@ -255,22 +256,8 @@ TEST(Cvsnd, AFlightHearsEachAnnouncementOnceAtItsPhase) {
 // ---- the same flight heard through the sound manager ------------------------------------------
 
 // The sound files under the host's working folder, each a second of silence (8 kHz, 8-bit mono).
-const char* const sound_files[SOUND_COUNT] = {
-    "cvTal_kippclick.wav", "cvTal_a2500.wav", "cvTal_a1000.wav", "cvTal_a500.wav", "cvTal_a400.wav",
-    "cvTal_a300.wav", "cvTal_a200.wav", "cvTal_a100.wav", "cvTal_a50.wav", "cvTal_a40.wav", "cvTal_a30.wav",
-    "cvTal_a20.wav", "cvTal_a10.wav", "cvTal_altalert.wav", "cvTal_click.wav", "cvTal_radalt.wav",
-    "cvTal_stall.wav", "cvTal_signs.wav", "cvTal_fire.wav", "cvTal_stewcall.wav", "cvTal_apu.wav",
-    "cvTal_gpws.wav", "cvTal_pbrake.wav", "cvTal_sbrake.wav", "cvTal_cabwarn.wav",
-    "Ground\\cvTal_extpwr.wav", "Ground\\cvTal_extpwrdis.wav", "Ground\\cvTal_gndwarn.wav",
-    "FlightAttend\\cvTal_cctaxi.wav", "FlightAttend\\cvTal_ccsaftey.wav", "FlightAttend\\cvTal_ccclimb.wav",
-    "FlightAttend\\cvTal_ccdescent.wav", "FlightAttend\\cvTal_ccfinal.wav", "FlightAttend\\cvTal_ccrollout.wav",
-    "FlightAttend\\cvTal_ccwelcome.wav", "FirstOfficer\\cvTal_gearu.wav", "FirstOfficer\\cvTal_geard.wav",
-    "FirstOfficer\\cvTal_flaps00.wav", "FirstOfficer\\cvTal_flaps06.wav", "FirstOfficer\\cvTal_flaps11.wav",
-    "FirstOfficer\\cvTal_flaps18.wav", "FirstOfficer\\cvTal_flaps25.wav", "FirstOfficer\\cvTal_flaps42.wav",
-    "FirstOfficer\\cvTal_80kts.wav", "FirstOfficer\\cvTal_v1.wav", "FirstOfficer\\cvTal_rotate.wav",
-};
 
-std::string sound_path(u32 sound) { return std::string("Sound\\Skarvel_Talvero\\") + sound_files[sound]; }
+std::string sound_path(u32 sound) { return sound_test::SOUNDS[sound].path; }
 
 std::vector<std::uint8_t> one_second_of_silence() {
     const std::uint32_t rate = 8000, data_bytes = rate;

@@ -11,6 +11,7 @@
 
 #include "frame/ids.h"
 #include "sound_bench.h"
+#include "sound_files.h"
 
 namespace {
 using namespace sound_test;
@@ -19,22 +20,6 @@ namespace fs = std::filesystem;
 
 const fs::path PACK = fs::path(CVT_DIST_DIR) / "Sound" / "Skarvel_Talvero";
 
-// Each sound's file under the pack, in SoundId order.
-const char* const FILES[SOUND_COUNT] = {
-    "cvTal_kippclick.wav", "cvTal_a2500.wav", "cvTal_a1000.wav", "cvTal_a500.wav", "cvTal_a400.wav",
-    "cvTal_a300.wav", "cvTal_a200.wav", "cvTal_a100.wav", "cvTal_a50.wav", "cvTal_a40.wav", "cvTal_a30.wav",
-    "cvTal_a20.wav", "cvTal_a10.wav", "cvTal_altalert.wav", "cvTal_click.wav", "cvTal_radalt.wav",
-    "cvTal_stall.wav", "cvTal_signs.wav", "cvTal_fire.wav", "cvTal_stewcall.wav", "cvTal_apu.wav",
-    "cvTal_gpws.wav", "cvTal_pbrake.wav", "cvTal_sbrake.wav", "cvTal_cabwarn.wav",
-    "Ground/cvTal_extpwr.wav", "Ground/cvTal_extpwrdis.wav", "Ground/cvTal_gndwarn.wav",
-    "FlightAttend/cvTal_cctaxi.wav", "FlightAttend/cvTal_ccsaftey.wav", "FlightAttend/cvTal_ccclimb.wav",
-    "FlightAttend/cvTal_ccdescent.wav", "FlightAttend/cvTal_ccfinal.wav", "FlightAttend/cvTal_ccrollout.wav",
-    "FlightAttend/cvTal_ccwelcome.wav",
-    "FirstOfficer/cvTal_gearu.wav", "FirstOfficer/cvTal_geard.wav", "FirstOfficer/cvTal_flaps00.wav",
-    "FirstOfficer/cvTal_flaps06.wav", "FirstOfficer/cvTal_flaps11.wav", "FirstOfficer/cvTal_flaps18.wav",
-    "FirstOfficer/cvTal_flaps25.wav", "FirstOfficer/cvTal_flaps42.wav", "FirstOfficer/cvTal_80kts.wav",
-    "FirstOfficer/cvTal_v1.wav", "FirstOfficer/cvTal_rotate.wav",
-};
 
 Bytes read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,8 +46,8 @@ bool audible(const Bytes& wave) {
 
 TEST(SoundPack, EverySoundIsAPlainPcmMonoWaveWithNothingButFmtAndData) {
     for (u32 i = 0; i < SOUND_COUNT; ++i) {
-        SCOPED_TRACE(FILES[i]);
-        const fs::path path = PACK / FILES[i];
+        SCOPED_TRACE(pack_relative(i));
+        const fs::path path = PACK / pack_relative(i);
         ASSERT_TRUE(fs::is_regular_file(path)) << "missing: " << path;
         const Bytes w = read_file(path);
         ASSERT_GT(w.size(), HEADER);
@@ -87,8 +72,8 @@ TEST(SoundPack, TheModulesReaderFindsEachSoundsFormatAndAllItsSamples) {
     host::Cockpit c;
     Library lib{c};
     for (u32 i = 0; i < SOUND_COUNT; ++i) {
-        SCOPED_TRACE(FILES[i]);
-        const Bytes w = read_file(PACK / FILES[i]);
+        SCOPED_TRACE(pack_relative(i));
+        const Bytes w = read_file(PACK / pack_relative(i));
         ASSERT_GT(w.size(), HEADER);
         WaveFormat format{};
         const BYTE* data = nullptr;
@@ -103,8 +88,9 @@ TEST(SoundPack, TheModulesReaderFindsEachSoundsFormatAndAllItsSamples) {
 }
 
 TEST(SoundPack, NoTwoSoundsSoundTheSame) {
-    std::map<std::string, const char*> seen;
-    for (const char* file : FILES) {
+    std::map<std::string, std::string> seen;
+    for (int i = 0; i < int(SOUND_COUNT); ++i) {
+        const std::string file = pack_relative(i);
         const Bytes w = read_file(PACK / file);
         auto [at, fresh] = seen.emplace(std::string(w.begin(), w.end()), file);
         EXPECT_TRUE(fresh) << file << " is a copy of " << at->second;
@@ -114,8 +100,8 @@ TEST(SoundPack, NoTwoSoundsSoundTheSame) {
 TEST(SoundPack, ClicksEndWithinATenthOfASecondSoQuickFlipsEachClick) {
     // A sound has one buffer: a request while it still plays is dropped.
     for (u32 click : {SOUND_KIPPCLICK, SOUND_CLICK}) {
-        SCOPED_TRACE(FILES[click]);
-        EXPECT_LT(seconds_of(read_file(PACK / FILES[click])), 0.1);
+        SCOPED_TRACE(pack_relative(click));
+        EXPECT_LT(seconds_of(read_file(PACK / pack_relative(click))), 0.1);
     }
 }
 
@@ -127,9 +113,9 @@ TEST(SoundPack, MsndLoadsTheWholePackWithoutAMessageAndPlaysAClick) {
     EXPECT_TRUE(platform::message_texts().empty());
     ASSERT_EQ(platform::buffers_made(), int(SOUND_COUNT));
     for (u32 i = 0; i < SOUND_COUNT; ++i) {
-        SCOPED_TRACE(FILES[i]);
+        SCOPED_TRACE(pack_relative(i));
         const platform::BufferInfo b = platform::buffer(i);
-        const Bytes w = read_file(PACK / FILES[i]);
+        const Bytes w = read_file(PACK / pack_relative(i));
         EXPECT_EQ(b.bytes, Bytes(w.begin() + HEADER, w.end())) << "the buffer holds the whole sound";
     }
 
