@@ -90,6 +90,14 @@ inline u32 guarded_show(u32& sw, u32 guard) {
     return sw;
 }
 
+// A switch the host keeps and no state word mirrors: the click sends its event and sounds.
+template <u32 Event, SoundId Sound = SOUND_KIPPCLICK>
+s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
+    send_key(Event);
+    request(Sound);
+    return 0;
+}
+
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 

@@ -8,13 +8,6 @@ using namespace cvt;
 
 constexpr s32 P = pictures_of("Lightsp");
 
-template <u32 Event>
-s32 GAUGE_CALL light_toggle(PixelPoint*, u32) {
-    send_key(Event);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 // Starts the fire test; the captain's fire panel runs it out. A press while it runs, or
 // without power, ends it.
 s32 GAUGE_CALL fire_test_press(PixelPoint*, u32) {
@@ -35,9 +28,9 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({10, 20, 72, 40}, light_toggle<EVENT_LIGHT_TOGGLE_14>),
-    click({90, 20, 24, 40}, light_toggle<EVENT_LIGHT_TOGGLE_620>),
-    click({130, 20, 24, 40}, light_toggle<EVENT_LIGHT_TOGGLE_369>),
+    click({10, 20, 72, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_14>),
+    click({90, 20, 24, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_620>),
+    click({130, 20, 24, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_369>),
     click({150, 70, 24, 24}, fire_test_press));                          // fire TEST
 
 }  // namespace

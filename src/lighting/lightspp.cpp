@@ -16,13 +16,6 @@ f64 GAUGE_CALL panel_light_switch(ElementBase*) {
     return lightspp_panel_switch;
 }
 
-template <u32 Event>
-s32 GAUGE_CALL light_toggle(PixelPoint*, u32) {
-    send_key(Event);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 s32 GAUGE_CALL panel_light_click(PixelPoint*, u32) {
     lightspp_panel_switch = toggled(lightspp_panel_switch);
     send_key(EVENT_PANEL_LIGHTS_TOGGLE);
@@ -39,9 +32,9 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({130, 20, 24, 40}, light_toggle<EVENT_LIGHT_TOGGLE_368>),
-    click({90, 20, 24, 40}, light_toggle<EVENT_LIGHT_TOGGLE_619>),
-    click({50, 20, 24, 40}, light_toggle<EVENT_LIGHT_TOGGLE_11>),
+    click({130, 20, 24, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_368>),
+    click({90, 20, 24, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_619>),
+    click({50, 20, 24, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_11>),
     click({10, 20, 24, 40}, panel_light_click));
 
 }  // namespace

@@ -7,13 +7,6 @@ using namespace cvt;
 
 constexpr s32 P = pictures_of("Ovhmain");
 
-template <u32 Event, SoundId Sound>
-s32 GAUGE_CALL light_toggle(PixelPoint*, u32) {
-    send_key(Event);
-    request(Sound);
-    return 0;
-}
-
 constexpr auto layer = elements(
     Icon{.id = pictures::TOGGLE_SWITCH, .x = 340, .y = 30, .token = TOKEN_LIGHT_STATE_369},
     Icon{.id = pictures::PUSH_LEGEND, .x = 150, .y = 30, .token = TOKEN_LIGHT_STATE_11, .bright = true},
@@ -24,11 +17,11 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({30, 30, 40, 40}, light_toggle<EVENT_LIGHT_TOGGLE_368, SOUND_CLICK>),
-    click({90, 30, 40, 40}, light_toggle<EVENT_LIGHT_TOGGLE_619, SOUND_CLICK>),
-    click({150, 30, 40, 40}, light_toggle<EVENT_LIGHT_TOGGLE_11, SOUND_CLICK>),
-    click({230, 24, 60, 50}, light_toggle<EVENT_LIGHT_TOGGLE_14, SOUND_KIPPCLICK>),
-    click({340, 30, 24, 40}, light_toggle<EVENT_LIGHT_TOGGLE_369, SOUND_KIPPCLICK>));
+    click({30, 30, 40, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_368, SOUND_CLICK>),
+    click({90, 30, 40, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_619, SOUND_CLICK>),
+    click({150, 30, 40, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_11, SOUND_CLICK>),
+    click({230, 24, 60, 50}, host_switch_click<EVENT_LIGHT_TOGGLE_14, SOUND_KIPPCLICK>),
+    click({340, 30, 24, 40}, host_switch_click<EVENT_LIGHT_TOGGLE_369, SOUND_KIPPCLICK>));
 
 }  // namespace
 
