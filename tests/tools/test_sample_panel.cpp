@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -35,13 +35,16 @@ std::map<std::string, Window> windows_of(const std::string& cfg) {
     std::map<std::string, Window> windows;
     std::string section;
     std::istringstream in(cfg);
-    const std::regex gauge_line(R"(gauge\d\d=cvTalvero!(\w+), \d+,\d+,\d+)");
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (line.size() > 2 && line.front() == '[') section = line;
-        else if (line.rfind("ident=", 0) == 0) windows[section].ident = line.substr(6);
-        else if (line == "visible=1") windows[section].visible = true;
-        else if (std::regex_match(line, m, gauge_line)) windows[section].gauges.push_back(m[1]);
+        const auto bang = line.find("=cvTalvero!");
+        if (line.size() > 2 && line.front() == '[')
+            section = line;
+        else if (line.rfind("ident=", 0) == 0)
+            windows[section].ident = line.substr(6);
+        else if (line == "visible=1")
+            windows[section].visible = true;
+        else if (line.rfind("gauge", 0) == 0 && bang != std::string::npos)
+            windows[section].gauges.push_back(line.substr(bang + 11, line.find(',', bang) - bang - 11));
     }
     return windows;
 }
