@@ -1,0 +1,48 @@
+// A host that does exactly what the simulator does on an update and nothing more: gauge
+// services, each element's variables refreshed from a flat table and its callbacks called, in
+// chain order. It records nothing, so what it measures is the library.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cockpit.h"
+
+namespace bench {
+using cvt::f64;
+using cvt::u32;
+
+class LeanHost {
+public:
+    // Loads a fresh copy of the module and writes the table into its ImportTable.
+    explicit LeanHost(const std::string& module_path);
+    ~LeanHost();
+    LeanHost(const LeanHost&) = delete;
+    LeanHost& operator=(const LeanHost&) = delete;
+
+    // Installs and attaches the gauge (SERVICE_INSTALL, SERVICE_ATTACH) and appends it.
+    void place(cvt::GaugeHeader* gauge);
+    void kill_all();
+    void update();                         // every placed gauge, then pre-draw to every one
+    void update_gauge(cvt::GaugeHeader* g);   // pre-update, elements, post-update of one
+    // The same path with every callback replaced by an empty one: what the host costs.
+    void update_empty();
+    int elements() const;
+    void click(cvt::GaugeHeader* gauge, int area);
+
+    host::Module& module() { return module_; }
+    const std::vector<cvt::GaugeHeader*>& placed() const { return placed_; }
+
+    static void set(u32 token, f64 value);
+
+private:
+    host::Module module_;
+    std::array<void*, cvt::HOST_SLOT_COUNT> table_{};
+    std::vector<cvt::GaugeHeader*> placed_;
+    std::vector<std::vector<cvt::ElementBase*>> chains_;
+    std::vector<std::array<char, 64>> texts_;
+};
+
+}  // namespace bench
