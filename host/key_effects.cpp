@@ -18,6 +18,21 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    // the autopilot and the flight director
+    {EVENT_AP_MASTER_TOGGLE, Effect::toggle, TOKEN_AP_MASTER},
+    {EVENT_AP_HDG_ON, Effect::set_one, TOKEN_AP_HEADING_HOLD},
+    {EVENT_AP_HDG_OFF, Effect::set_zero, TOKEN_AP_HEADING_HOLD},
+    {EVENT_AP_ALT_HOLD_ON, Effect::set_one, TOKEN_AP_ALTITUDE_HOLD},
+    {EVENT_AP_ALT_HOLD_OFF, Effect::set_zero, TOKEN_AP_ALTITUDE_HOLD},
+    {EVENT_HEADING_BUG_INC, Effect::turn, TOKEN_HEADING_BUG, 1, 0, 360},
+    {EVENT_HEADING_BUG_DEC, Effect::turn, TOKEN_HEADING_BUG, -1, 0, 360},
+    {EVENT_AP_ALT_SELECT_INC, Effect::add, TOKEN_AP_ALTITUDE_SELECT, 100, 0, 99900},
+    {EVENT_AP_ALT_SELECT_DEC, Effect::add, TOKEN_AP_ALTITUDE_SELECT, -100, 0, 99900},
+    {EVENT_AP_VS_INC, Effect::add, TOKEN_AP_VS_SELECT, 100, -9900, 9900},
+    {EVENT_AP_VS_DEC, Effect::add, TOKEN_AP_VS_SELECT, -100, -9900, 9900},
+    {EVENT_AP_SPEED_INC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, 1, 0, 999},
+    {EVENT_AP_SPEED_DEC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, -1, 0, 999},
+    {EVENT_FD_TOGGLE, Effect::toggle, TOKEN_FD_ON},
 };
 }  // namespace
 
