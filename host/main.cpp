@@ -10,6 +10,8 @@
 //   place GAUGE            install a gauge          update [N]          run N updates
 //   run SECONDS            let the clock run         set TOKEN VALUE     set a host variable
 //   click GAUGE AREA [secondary]                     show GAUGE          print what it shows
+//   wait SECONDS           let real time pass, the clock standing still (a sound device that
+//                          plays in real time finishes what it plays)
 //   kill                   kill every gauge
 #include <cctype>
 #include <cstdint>
@@ -21,13 +23,27 @@
 
 #include "cockpit.h"
 #if defined(_WIN32)
+#include <windows.h>
+
 #include "sound_watch_windows.h"
 #else
+#include <time.h>
+
 #include "platform.h"
 #endif
 
 namespace {
 using namespace cvt;
+
+void wait_real_time(double seconds) {
+    if (!(seconds > 0)) return;
+#if defined(_WIN32)
+    Sleep(static_cast<DWORD>(seconds * 1000));
+#else
+    timespec t{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<time_t>(seconds)) * 1e9)};
+    nanosleep(&t, nullptr);
+#endif
+}
 
 const char* kind_name(u32 kind) {
     static const char* names[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
@@ -114,6 +130,10 @@ int run_script(host::Cockpit& c, std::istream& in) {
                 std::string g;
                 words >> g;
                 show(c, g);
+            } else if (verb == "wait") {
+                double s = 0;
+                words >> s;
+                wait_real_time(s);
             } else if (verb == "kill") {
                 c.kill_all();
             } else {
