@@ -8,22 +8,10 @@ using namespace cvt;
 
 constexpr s32 P = pictures_of("Apalt");
 
-f64 own_value(ElementBase* e) { return as<ElementMovingImage>(e).source_y.value; }
-
-f64 GAUGE_CALL ten_thousands(ElementBase* e) { return decimal_digit(own_value(e), 4); }
-f64 GAUGE_CALL thousands(ElementBase* e) { return decimal_digit(own_value(e), 3); }
-f64 GAUGE_CALL last_three_digits(ElementBase* e) { return std::fmod(own_value(e), 1000.0); }
-
-constexpr MovingImage drum(s32 x, ElementCallback digit) {
-    return {.id = P + 10, .x = x, .y = 12, .min_y = 0, .max_y = 9, .show_y = digit,
-            .token_y = TOKEN_AP_ALTITUDE_SELECT};
-}
-
 constexpr auto layer = elements(
-    drum(10, ten_thousands),
-    drum(24, thousands),
-    MovingImage{.id = P + 20, .x = 38, .y = 12, .min_y = 0, .max_y = 900, .show_y = last_three_digits,
-                .token_y = TOKEN_AP_ALTITUDE_SELECT},
+    digit_drum(P + 10, 10, 12, TOKEN_AP_ALTITUDE_SELECT, drum_digit<4>),
+    digit_drum(P + 10, 24, 12, TOKEN_AP_ALTITUDE_SELECT, drum_digit<3>),
+    digit_drum(P + 20, 38, 12, TOKEN_AP_ALTITUDE_SELECT, drum_rolling<3>, 900),   // the last three digits
     Icon{.id = P + 30, .x = 8, .y = 10, .token = TOKEN_BATTERY_MASTER, .dim_when_lit = true});   // power mask
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);

@@ -8,14 +8,11 @@ using namespace cvt;
 
 constexpr s32 P = pictures_of("Apcourse");
 
-f64 own_value(ElementBase* e) { return as<ElementMovingImage>(e).source_y.value; }
-
 // The wheel stops at its ends; a selection beyond them shows the end.
-f64 GAUGE_CALL vertical_speed_wheel(ElementBase* e) { return clamp_dial(own_value(e), -6200, 6200, 0); }
+f64 GAUGE_CALL vertical_speed_wheel(ElementBase* e) {
+    return clamp_dial(as<ElementMovingImage>(e).source_y.value, -6200, 6200, 0);
+}
 f64 GAUGE_CALL nav_source_lamp(ElementBase*) { return nav_source_gps; }
-f64 GAUGE_CALL heading_hundreds(ElementBase* e) { return decimal_digit(own_value(e), 2); }
-f64 GAUGE_CALL heading_tens(ElementBase* e) { return decimal_digit(own_value(e), 1); }
-f64 GAUGE_CALL heading_units(ElementBase* e) { return std::fmod(own_value(e), 10.0); }   // rolls
 
 s32 GAUGE_CALL nav_source_click(PixelPoint*, u32) {
     nav_source_gps = toggled(nav_source_gps);
@@ -24,18 +21,14 @@ s32 GAUGE_CALL nav_source_click(PixelPoint*, u32) {
     return 0;
 }
 
-constexpr MovingImage heading_drum(s32 x, ElementCallback digit) {
-    return {.id = P + 30, .x = x, .y = 14, .min_y = 0, .max_y = 9, .show_y = digit, .token_y = TOKEN_HEADING_BUG};
-}
-
 constexpr auto layer = elements(
     MovingImage{.id = P + 10, .x = 140, .y = 10, .min_y = 6300, .max_y = -6300, .show_y = vertical_speed_wheel,
                 .token_y = TOKEN_AP_VS_SELECT},
     Icon{.id = P + 20, .x = 90, .y = 12, .show = nav_source_lamp, .token = TOKEN_GPS_DRIVES_NAV,
          .bright = true},                                                                     // NAV source
-    heading_drum(14, heading_hundreds),
-    heading_drum(28, heading_tens),
-    heading_drum(42, heading_units));
+    digit_drum(P + 30, 14, 14, TOKEN_HEADING_BUG, drum_digit<2>),     // selected heading
+    digit_drum(P + 30, 28, 14, TOKEN_HEADING_BUG, drum_digit<1>),
+    digit_drum(P + 30, 42, 14, TOKEN_HEADING_BUG, drum_rolling<1>));
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 

@@ -32,12 +32,6 @@ constexpr PositionAction position_actions[LAST_POSITION + 1] = {
     {EVENT_AP_NAV_ON, true, true},
 };
 
-f64 own_value(ElementBase* e) { return as<ElementMovingImage>(e).source_y.value; }
-
-f64 GAUGE_CALL speed_hundreds(ElementBase* e) { return decimal_digit(own_value(e), 2); }
-f64 GAUGE_CALL speed_tens(ElementBase* e) { return decimal_digit(own_value(e), 1); }
-f64 GAUGE_CALL speed_units(ElementBase* e) { return std::fmod(own_value(e), 10.0); }   // rolls
-
 f64 GAUGE_CALL alt_hold_switch(ElementBase*) {
     ap_alt_hold = mirrors_one(lookup(altitude_hold));
     return ap_alt_hold;
@@ -86,15 +80,10 @@ s32 GAUGE_CALL alt_hold_click(PixelPoint*, u32) {
     return 0;
 }
 
-constexpr MovingImage speed_drum(s32 x, ElementCallback digit) {
-    return {.id = P + 10, .x = x, .y = 14, .min_y = 0, .max_y = 9, .show_y = digit,
-            .token_y = TOKEN_AP_AIRSPEED_SELECT};
-}
-
 constexpr auto layer = elements(
-    speed_drum(140, speed_hundreds),
-    speed_drum(154, speed_tens),
-    speed_drum(168, speed_units),
+    digit_drum(P + 10, 140, 14, TOKEN_AP_AIRSPEED_SELECT, drum_digit<2>),     // selected airspeed
+    digit_drum(P + 10, 154, 14, TOKEN_AP_AIRSPEED_SELECT, drum_digit<1>),
+    digit_drum(P + 10, 168, 14, TOKEN_AP_AIRSPEED_SELECT, drum_rolling<1>),
     Icon{.id = pictures::TOGGLE_SWITCH, .x = 96, .y = 12, .show = alt_hold_switch},   // ALT HOLD
     Icon{.id = P + 20, .x = 20, .y = 8, .frames = 6, .show = mode_selector});       // mode selector
 

@@ -118,4 +118,13 @@ u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
 template <typename Record>
 inline Record& as(ElementBase* e) { return *reinterpret_cast<Record*>(e); }
 
+// Decimal drum callbacks on the drum's own variable (refreshed by the host in its record): the
+// digit above 10^N, or the last N digits with their fraction, so that drum alone rolls.
+template <int N>
+f64 GAUGE_CALL drum_digit(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, N); }
+template <int N>
+f64 GAUGE_CALL drum_rolling(ElementBase* e) {
+    return std::fmod(as<ElementMovingImage>(e).source_y.value, std::pow(10.0, N));
+}
+
 }  // namespace cvt
