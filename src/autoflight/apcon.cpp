@@ -38,30 +38,8 @@ f64 GAUGE_CALL ap_switch(ElementBase*) { return autopilot_mirror(ap_master); }
 f64 GAUGE_CALL cabin_door_lamp(ElementBase*) { return lamp(cabin_door_unlocked == 1); }
 f64 GAUGE_CALL cabin_door_switch(ElementBase*) { return cabin_door_unlocked; }
 
-s32 GAUGE_CALL cabin_door_click(PixelPoint*, u32) {
-    cabin_door_unlocked = toggled(cabin_door_unlocked);
-    send_key(EVENT_CABIN_DOOR_TOGGLE, 0);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 s32 GAUGE_CALL ap_click(PixelPoint*, u32) {
     autopilot_toggle();
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
-s32 GAUGE_CALL second_switch_click(PixelPoint*, u32) {
-    ap_switch_b = toggled(ap_switch_b);
-    send_key(EVENT_AP_SWITCH_B_TOGGLE, 0);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
-// The channel levers and the spare toggle tell the host nothing.
-template <u32& Word>
-s32 GAUGE_CALL silent_toggle_click(PixelPoint*, u32) {
-    Word = toggled(Word);
     request(SOUND_KIPPCLICK);
     return 0;
 }
@@ -89,12 +67,12 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({4, 16, 20, 36}, cabin_door_click),
+    click({4, 16, 20, 36}, toggle_click<cabin_door_unlocked, EVENT_CABIN_DOOR_TOGGLE>),
     click({26, 16, 20, 36}, ap_click),
-    click({54, 16, 20, 36}, second_switch_click),
-    click({82, 16, 20, 36}, silent_toggle_click<ap_roll_channel>),
-    click({110, 16, 20, 36}, silent_toggle_click<ap_pitch_channel>),
-    click({138, 16, 20, 36}, silent_toggle_click<apcon_spare_switch>),
+    click({54, 16, 20, 36}, toggle_click<ap_switch_b, EVENT_AP_SWITCH_B_TOGGLE>),
+    click({82, 16, 20, 36}, toggle_click<ap_roll_channel>),   // levers and spare: nothing for the host
+    click({110, 16, 20, 36}, toggle_click<ap_pitch_channel>),
+    click({138, 16, 20, 36}, toggle_click<apcon_spare_switch>),
     click({168, 16, 16, 32}, rocker_click<1>),
     click({184, 16, 16, 32}, rocker_click<2>));
 

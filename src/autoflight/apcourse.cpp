@@ -14,13 +14,6 @@ f64 GAUGE_CALL vertical_speed_wheel(ElementBase* e) {
 }
 f64 GAUGE_CALL nav_source_lamp(ElementBase*) { return nav_source_gps; }
 
-s32 GAUGE_CALL nav_source_click(PixelPoint*, u32) {
-    nav_source_gps = toggled(nav_source_gps);
-    send_key(EVENT_NAV_SOURCE_TOGGLE, 0);
-    request(SOUND_CLICK);
-    return 0;
-}
-
 constexpr auto layer = elements(
     MovingImage{.id = P + 10, .x = 140, .y = 10, .min_y = 6300, .max_y = -6300, .show_y = vertical_speed_wheel,
                 .token_y = TOKEN_AP_VS_SELECT},
@@ -34,7 +27,7 @@ constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr u32 STEPPING = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
 constexpr auto areas = mouse(
-    click({90, 12, 36, 20}, nav_source_click),
+    click({90, 12, 36, 20}, toggle_click<nav_source_gps, EVENT_NAV_SOURCE_TOGGLE, SOUND_CLICK>),
     click_down({14, 40, 22, 24}, host_knob_step<EVENT_HEADING_BUG_DEC, 1>, STEPPING),
     click_up({36, 40, 22, 24}, host_knob_step<EVENT_HEADING_BUG_INC, 1>, STEPPING),
     click_down({140, 30, 14, 20}, host_knob_step<EVENT_AP_VS_DEC, 1>, STEPPING),

@@ -104,6 +104,15 @@ s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
     request(Sound);
     return 0;
 }
+// A switch whose state the library keeps: the click flips it and, where the host has a use for
+// it, sends the host's event (0: none).
+template <u32& Word, u32 Event = 0, SoundId Sound = SOUND_KIPPCLICK>
+s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
+    Word = toggled(Word);
+    if constexpr (Event != 0) send_key(Event, 0);
+    request(Sound);
+    return 0;
+}
 // A knob that steps a value the host keeps (a selected heading, altitude, speed).
 template <u32 Event, u32 Value>
 constexpr MouseFunction host_knob_step = host_switch_click<Event, SOUND_CLICK, Value>;
