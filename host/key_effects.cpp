@@ -18,6 +18,10 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_PARKING_BRAKE_TOGGLE, Effect::toggle, TOKEN_PARKING_BRAKE},
+    {EVENT_AVIONICS_TOGGLE, Effect::toggle, TOKEN_AVIONICS_MASTER},
+    {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
+    {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
     // the autopilot and the flight director
     {EVENT_AP_MASTER_TOGGLE, Effect::toggle, TOKEN_AP_MASTER},
     {EVENT_AP_HDG_ON, Effect::set_one, TOKEN_AP_HEADING_HOLD},
