@@ -90,7 +90,9 @@ TEST(BrakePanel, AntiskidSwitchTogglesAndSendsTheHostsAntiskidEvent) {
             b.antiskid(MOUSE_PRIMARY_CLICK);
             b.c.update();
             EXPECT_EQ(b.show(ANTISKID_SWITCH), position) << p.gauge;
-            if (p.switch_word) EXPECT_EQ(b.c.word(p.switch_word), position);
+            if (p.switch_word) {
+                EXPECT_EQ(b.c.word(p.switch_word), position);
+            }
             EXPECT_EQ(b.c.key_events(), std::vector<KeyEvent>({{EVENT_ANTISKID_TOGGLE, 0}})) << p.gauge;
             EXPECT_EQ(take_requests(b.c), Sounds{SOUND_KIPPCLICK}) << p.gauge;
         }

@@ -59,7 +59,7 @@ std::vector<Picture> thleft_layer() {
 }
 std::vector<Picture> hydp_layer() {
     std::vector<Picture> l;
-    for (int i = 0; i < 8; ++i) l.insert(l.end(), {icon(2), icon(2, i == 7 ? TOKEN_HYD_SWITCH : 0)});
+    for (int i = 0; i < 8; ++i) l.insert(l.end(), {icon(2), icon(2, i == 7 ? u32{TOKEN_HYD_SWITCH} : 0u)});
     return l;
 }
 std::vector<Picture> gearind_layer() {

@@ -241,7 +241,9 @@ TEST(QuadrantSwitches, ThreePositionSwitchesGoFromCentreToTheAreasPositionAndBac
             c.update();
             SCOPED_TRACE(testing::Message() << k.gauge << " area " << area);
             EXPECT_EQ(both_layers(c, k.gauge, k.depth, k.layer), position);
-            if (k.word) EXPECT_EQ(c.word(k.word), position);
+            if (k.word) {
+                EXPECT_EQ(c.word(k.word), position);
+            }
             EXPECT_EQ(take_requests(c), Sounds{SOUND_KIPPCLICK});
         }
         EXPECT_TRUE(c.key_events().empty());
