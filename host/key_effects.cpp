@@ -33,6 +33,9 @@ constexpr KeyEffect table[] = {
     {EVENT_LIFT_DUMPERS_DEPLOY, Effect::set_amount, TOKEN_SPOILER_RIGHT, 16383},
     {EVENT_LIFT_DUMPERS_RETRACT, Effect::set_zero, TOKEN_SPOILER_LEFT},
     {EVENT_LIFT_DUMPERS_RETRACT, Effect::set_zero, TOKEN_SPOILER_RIGHT},
+    {EVENT_AVIONICS_TOGGLE, Effect::toggle, TOKEN_AVIONICS_MASTER},
+    {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
+    {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
 };
 }  // namespace
 
