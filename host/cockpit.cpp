@@ -343,6 +343,7 @@ void Cockpit::apply_key_event(u32 event, u32 value) {
                 v += k.low;
                 break;
             }
+            case Effect::set_amount: v = k.amount; break;
         }
     }
 }

@@ -15,6 +15,7 @@ enum class Effect {
     set_value,   // the variable becomes the event's value
     add,         // the variable changes by `amount`, held within [low, high] where they differ
     turn,        // the variable changes by `amount` and comes round within [low, high)
+    set_amount,  // the variable becomes `amount`
 };
 
 struct KeyEffect {
