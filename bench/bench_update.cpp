@@ -3,11 +3,14 @@
 // host path over as many empty callbacks; the costliest gauges; the sound manager's install of
 // the whole pack and its kill; and the heap allocations the library makes once installed.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,24 +18,66 @@
 #include "lean_host.h"
 #include "platform.h"
 
-// Every allocation in the process is counted while `counting` is on.
+// The library's heap allocations, counted by interposing the allocator: while `counting` is on,
+// an allocation counts when the first caller past the allocator itself (malloc, operator new in
+// libstdc++ or libc) is code of the module. The host's own bookkeeping (its platform layer keeps
+// logs) does not count. What the module takes through the Windows layer (LocalAlloc, buffers,
+// mappings) is counted apart, from the platform's count of what is open.
 extern "C" void* __libc_malloc(std::size_t);
 extern "C" void* __libc_calloc(std::size_t, std::size_t);
 extern "C" void* __libc_realloc(void*, std::size_t);
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
+const void* module_base = nullptr;
+thread_local bool inside = false;
+
+bool lies_in(const void* code, const char* file_part) {
+    Dl_info d{};
+    return dladdr(code, &d) && d.dli_fname && std::strstr(d.dli_fname, file_part);
+}
+
+void count() {
+    if (!counting.load(std::memory_order_relaxed) || inside) return;
+    inside = true;
+    void* frames[8];
+    const int n = backtrace(frames, 8);
+    for (int i = 1; i < n; ++i) {   // frame 0 is this function
+        Dl_info d{};
+        if (!dladdr(frames[i], &d)) break;
+        if (d.dli_fbase == module_base) {
+            allocations.fetch_add(1, std::memory_order_relaxed);
+            break;
+        }
+        const bool allocator = (d.dli_sname && (std::strcmp(d.dli_sname, "malloc") == 0 || std::strcmp(d.dli_sname, "calloc") == 0 ||
+                                                std::strcmp(d.dli_sname, "realloc") == 0)) ||
+                               lies_in(frames[i], "libstdc++") || lies_in(frames[i], "libc.so");
+        if (!allocator) break;
+    }
+    inside = false;
+}
+
+// The counter is on only around `work`, for the module loaded at `base`.
+template <typename Work>
+long library_allocations(const void* base, Work work) {
+    module_base = base;
+    allocations = 0;
+    counting = true;
+    work();
+    counting = false;
+    return allocations;
+}
 }  // namespace
 extern "C" void* malloc(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     return __libc_malloc(n);
 }
 extern "C" void* calloc(std::size_t n, std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     return __libc_calloc(n, size);
 }
 extern "C" void* realloc(void* p, std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     return __libc_realloc(p, n);
 }
 
@@ -109,8 +154,8 @@ void CostliestGauges(benchmark::State& state) {
     std::vector<std::pair<double, std::string>> cost;
     for (auto _ : state) {
         cost.clear();
-        for (GaugeHeader* g : h.placed())
-            cost.emplace_back(seconds_per_call([&] { h.update_gauge(g); }, 200) * 1e9, g->name);
+        for (std::size_t i = 0; i < h.placed().size(); ++i)
+            cost.emplace_back(seconds_per_call([&] { h.update_gauge(i); }, 200) * 1e9, h.placed()[i]->name);
     }
     std::sort(cost.rbegin(), cost.rend());
     for (int i = 0; i < 5 && i < int(cost.size()); ++i)
@@ -118,37 +163,67 @@ void CostliestGauges(benchmark::State& state) {
 }
 BENCHMARK(CostliestGauges)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Msnd's install loads the 46 sounds from the pack; its kill frees them.
+// Msnd's install loads the 46 sounds from the pack; its kill frees them. Each timed on its own,
+// as the simulator calls them: the gauge callback with SERVICE_INSTALL, later SERVICE_KILL.
 void SoundManagerInstallAndKill(benchmark::State& state) {
     host::platform::reset();
     host::platform::set_working_folder(CVT_DIST_DIR);
     LeanHost h(host::module_path());
     GaugeHeader* msnd = h.module().gauge("Msnd");
+    const u32 handle = h.module().handle_word();
+    double install = 0, kill = 0;
     for (auto _ : state) {
-        h.place(msnd);
-        h.kill_all();
+        double t0 = cpu_seconds();
+        msnd->callback(msnd, SERVICE_INSTALL, handle);
+        double t1 = cpu_seconds();
+        msnd->callback(msnd, SERVICE_KILL, 0);
+        double t2 = cpu_seconds();
+        install += t1 - t0;
+        kill += t2 - t1;
+        state.PauseTiming();
+        if (host::platform::buffers_made() != int(SOUND_COUNT)) state.SkipWithError("the pack's sounds were not all loaded");
         host::platform::reset();   // the platform's own records of the buffers made
         host::platform::set_working_folder(CVT_DIST_DIR);
+        state.ResumeTiming();
     }
+    state.counters["install_us"] = install / double(state.iterations()) * 1e6;
+    state.counters["kill_us"] = kill / double(state.iterations()) * 1e6;
+    state.counters["sounds"] = double(SOUND_COUNT);
 }
-BENCHMARK(SoundManagerInstallAndKill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SoundManagerInstallAndKill)->Unit(benchmark::kMillisecond);
 
-// Once installed, an update allocates nothing, in any prepared state.
+// Once installed, updates and clicks allocate nothing, in any prepared state: neither from the
+// heap nor through the Windows layer.
 void AllocationsAfterInstall(benchmark::State& state) {
-    long made = 0;
+    long heap = 0, windows = 0;
+    {
+        void* warm[2];
+        backtrace(warm, 2);   // its first call loads what it needs
+    }
     for (auto _ : state) {
-        for (Preset p : {COLD_AND_DARK, PRESET_2, PRESET_3}) {
+        for (Preset p : {COLD_AND_DARK, PRESET_1, PRESET_2, PRESET_3}) {
             LeanHost h(host::module_path());
             cockpit(h, p);
-            allocations = 0;
-            counting = true;
-            for (int i = 0; i < 1000; ++i) h.update();
-            counting = false;
-            made += allocations;
+            Dl_info d{};
+            dladdr(h.module().linkage().gauges[0], &d);
+            const host::platform::Alive before = host::platform::alive();
+            heap += library_allocations(d.dli_fbase, [&] {
+                for (int i = 0; i < 1000; ++i) h.update();
+                for (GaugeHeader* g : h.placed())
+                    for (int a = 0; a < LeanHost::areas(g); ++a) {
+                        h.click(g, a);
+                        h.update();
+                    }
+            });
+            const host::platform::Alive after = host::platform::alive();
+            windows += (after.buffers - before.buffers) + (after.mappings - before.mappings) +
+                       (after.views - before.views) + (after.local_blocks - before.local_blocks) +
+                       (after.files - before.files) + (after.devices - before.devices);
         }
     }
-    state.counters["allocations"] = double(made);
-    if (made != 0) state.SkipWithError("the library allocated on the heap during updates");
+    state.counters["heap_allocations"] = double(heap);
+    state.counters["windows_objects_left_open"] = double(windows);
+    if (heap != 0 || windows != 0) state.SkipWithError("the library allocated after install");
 }
 BENCHMARK(AllocationsAfterInstall)->Iterations(1)->Unit(benchmark::kMillisecond);
 

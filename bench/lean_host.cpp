@@ -131,7 +131,6 @@ LeanHost::~LeanHost() { kill_all(); }
 void LeanHost::place(GaugeHeader* g) {
     std::vector<ElementBase*> chain;
     for (ElementBase* e = g->elements[0]; e; e = e->children ? e->children[0] : nullptr) chain.push_back(e);
-    texts_.reserve(texts_.size() + chain.size());
     for (ElementBase* e : chain)
         if (e->kind == ELEMENT_STRING) {
             texts_.emplace_back();
@@ -153,9 +152,8 @@ void LeanHost::kill_all() {
     chains_.clear();
 }
 
-void LeanHost::update_gauge(GaugeHeader* g) {
-    std::size_t i = 0;
-    while (placed_[i] != g) ++i;
+void LeanHost::update_gauge(std::size_t i) {
+    GaugeHeader* g = placed_[i];
     if (g->callback) g->callback(g, SERVICE_PRE_UPDATE, 0);
     for (ElementBase* e : chains_[i]) call<false>(e);
     if (g->callback) g->callback(g, SERVICE_POST_UPDATE, 0);
@@ -190,12 +188,18 @@ int LeanHost::elements() const {
     return n;
 }
 
+int LeanHost::areas(GaugeHeader* g) {
+    int n = 0;
+    for (const MouseArea* a = g->mouse; a && a->kind != MOUSE_AREA_END; ++a) n += a->kind == MOUSE_AREA_CHILD;
+    return n;
+}
+
 void LeanHost::click(GaugeHeader* g, int area) {
     int n = 0;
-    for (const MouseArea* a = g->mouse; a->kind != MOUSE_AREA_END; ++a)
+    for (const MouseArea* a = g->mouse; a && a->kind != MOUSE_AREA_END; ++a)
         if (a->kind == MOUSE_AREA_CHILD && n++ == area) {
             PixelPoint p{a->width / 2, a->height / 2};
-            a->target.function(&p, MOUSE_PRIMARY_CLICK);
+            if (a->target.function) a->target.function(&p, MOUSE_PRIMARY_CLICK);
             return;
         }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,12 @@ public:
     void place(cvt::GaugeHeader* gauge);
     void kill_all();
     void update();                         // every placed gauge, then pre-draw to every one
-    void update_gauge(cvt::GaugeHeader* g);   // pre-update, elements, post-update of one
+    void update_gauge(std::size_t index);   // pre-update, elements, post-update of the index-th placed
     // The same path with every callback replaced by an empty one: what the host costs.
     void update_empty();
     int elements() const;
-    void click(cvt::GaugeHeader* gauge, int area);
+    void click(cvt::GaugeHeader* gauge, int area);   // the index-th child area, at its centre
+    static int areas(cvt::GaugeHeader* gauge);
 
     host::Module& module() { return module_; }
     const std::vector<cvt::GaugeHeader*>& placed() const { return placed_; }
@@ -42,7 +44,7 @@ private:
     std::array<void*, cvt::HOST_SLOT_COUNT> table_{};
     std::vector<cvt::GaugeHeader*> placed_;
     std::vector<std::vector<cvt::ElementBase*>> chains_;
-    std::vector<std::array<char, 64>> texts_;
+    std::deque<std::array<char, 64>> texts_;   // stays where it is as gauges are added
 };
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "cockpit.h"
@@ -142,6 +143,33 @@ TEST(BitTest, ReportsWhetherTheFlagWordAndTheMaskShareABit) {
     EXPECT_EQ(bit(0x80, 0x80), 1u);
     EXPECT_EQ(bit(0, 0xFFFFFFFF), 0u);
     EXPECT_EQ(bit(0x80000000u, 0x80000000u), 1u);
+}
+
+struct Readout {
+    u32 width;
+    const char* format;
+    s32 value;
+    const char* text;
+};
+
+TEST(Readouts, NumbersAreWrittenAsTheFormatSaysAndClampedToTheirField) {
+    host::Cockpit c;
+    auto put = probe<void (*)(char*, u32, const char*, s32)>(c, "probe_put_number");
+    const Readout cases[] = {
+        {2, "%02d", 7, "07"},        {2, "%02d", 0, "00"},      {2, "%02d", 42, "42"},
+        {2, "%02d", 100, "99"},      {2, "%02d", -5, "-5"},     {2, "%02d", -50, "-9"},
+        {3, "%03d", 5, "005"},       {3, "%03d", -7, "-07"},    {3, "%03d", 359, "359"},
+        {3, "%03d", 2147483647, "999"},                        {3, "%03d", -2147483647 - 1, "-99"},
+        {4, "%d", 0, "0"},           {4, "%d", -123, "-123"},   {9, "%09d", 1234, "000001234"},
+        {10, "%d", 2147483647, "999999999"},                   {10, "%d", -2147483647 - 1, "-99999999"},
+        {4, "%x", 255, "ff"},        {6, "%+d", 12, "+12"},     {4, "%4d", 7, "   7"},   // other formats
+    };
+    for (const Readout& r : cases) {
+        char out[32];
+        std::memset(out, 'x', sizeof out);
+        put(out, r.width, r.format, r.value);
+        EXPECT_STREQ(out, r.text) << r.format << " of " << r.value << " in " << r.width;
+    }
 }
 
 // ---- start values ----------------------------------------------------------------------------

@@ -48,3 +48,12 @@ PROBE u32 probe_timer_step(u32 guard) {
     return probe_lit;
 }
 PROBE u32 probe_timer_end() { return probe_end; }
+
+// A number into a string element of the given field width, as a gauge writes its readouts.
+PROBE void probe_put_number(char* out, u32 width, const char* format, s32 value) {
+    ElementString s{};
+    s.base.kind = ELEMENT_STRING;
+    s.max_length = width;
+    s.text = out;
+    put_number(reinterpret_cast<ElementBase*>(&s), format, value);
+}
