@@ -305,7 +305,15 @@ u32 Cockpit::get_bits(u32 token) const {
     return it == bits_.end() ? 0 : it->second;
 }
 
+std::vector<u32> Cockpit::tokens_read() const {
+    std::vector<u32> tokens;
+    for (u32 t = 0; t < read_.size(); ++t)
+        if (read_[t]) tokens.push_back(t);
+    return tokens;
+}
+
 void Cockpit::on_lookup(HostVar* var) {
+    if (var->token < read_.size()) read_[var->token] = true;
     if (is_bits_token(var->token)) {
         u32 bits = get_bits(var->token);
         std::memset(&var->value, 0, sizeof var->value);

@@ -124,6 +124,7 @@ public:
     u32 get_bits(u32 token) const;
     f64 clock() const { return get(cvt::TOKEN_TIME_SECONDS); }
     void set_clock(f64 seconds) { set(cvt::TOKEN_TIME_SECONDS, seconds); }
+    std::vector<u32> tokens_read() const;   // every token the module has looked up, in order
 
     // ---- what the gauges did to the host ----
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
@@ -162,6 +163,7 @@ private:
     std::vector<Placement> placed_;
     std::map<u32, f64> vars_;
     std::map<u32, u32> bits_;
+    std::vector<bool> read_ = std::vector<bool>(65536);
     std::map<const cvt::ElementBase*, std::vector<f64>> shown_;
     std::map<const cvt::ElementBase*, u32> calls_;
     std::map<const cvt::ElementBase*, std::vector<char>> text_buffers_;

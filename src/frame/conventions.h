@@ -71,8 +71,10 @@ struct PressTest {
 // ---- digit drums ----------------------------------------------------------------------------
 constexpr u32 bcd_digit(u32 bcd, u32 k) { return (bcd >> (4 * k)) & 0xF; }
 
-// Leading digit of the group above 10^n: (v - fmod(v, 10^n)) / 10^n, then its last digit.
+// Leading digit of the group above 10^n: (v - fmod(v, 10^n)) / 10^n, then its last digit. A
+// host value that is not finite leaves the drum at 0.
 inline f64 decimal_digit(f64 v, int n) {
+    if (!std::isfinite(v)) return 0;
     f64 p = std::pow(10.0, n);
     return std::fmod((v - std::fmod(v, p)) / p, 10.0);
 }
@@ -140,7 +142,7 @@ template <int N>
 f64 GAUGE_CALL drum_digit(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, N); }
 template <int N>
 f64 GAUGE_CALL drum_rolling(ElementBase* e) {
-    return std::fmod(as<ElementMovingImage>(e).source_y.value, std::pow(10.0, N));
+    return std::fmod(finite_or(as<ElementMovingImage>(e).source_y.value, 0), std::pow(10.0, N));
 }
 
 }  // namespace cvt

@@ -30,8 +30,12 @@ constexpr f64 clamp_dial(f64 v, f64 lo, f64 hi, f64 rest) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
+// A host value passed on to a needle, slider or drum: NaN and the infinities rest it at `rest`.
+constexpr f64 finite_or(f64 v, f64 rest) { return v >= -1.7976931348623157e308 && v <= 1.7976931348623157e308 ? v : rest; }
+
 static_assert(to_u32(-0.5) == 0 && to_u32(-1.0) == 0 && to_u32(4294967295.5) == 4294967295u);
 static_assert(to_s32(-2.9) == -2 && to_s32(2.9) == 2 && to_s32(1e300) == 2147483647);
+static_assert(finite_or(-1e300, 0) == -1e300 && finite_or(__builtin_inf(), 2) == 2 && finite_or(__builtin_nan(""), 2) == 2);
 static_assert(mirrors_one(1.7) == 1 && mirrors_one(0.99) == 0 && mirrors_one(2.0) == 0);
 
 }  // namespace cvt

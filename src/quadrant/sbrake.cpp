@@ -8,12 +8,12 @@ constexpr s32 P = pictures_of("Sbrake");
 
 // The host's speed brake fully out reads 1.0; the needle shows it only with the lever out.
 f64 GAUGE_CALL speedbrake_needle(ElementBase* e) {
-    f64 v = as<ElementNeedle>(e).source.value;
+    f64 v = finite_or(as<ElementNeedle>(e).source.value, 0);
     if (v == 1.0) v = 60;
     return speedbrake_lever_out == 0 ? 0 : v;
 }
 
-f64 GAUGE_CALL stab_trim_needle(ElementBase* e) { return as<ElementNeedle>(e).source.value * 10; }
+f64 GAUGE_CALL stab_trim_needle(ElementBase* e) { return finite_or(as<ElementNeedle>(e).source.value * 10, 0); }
 
 NeedleScalePoint speedbrake_scale[] = {
     {.x = 14, .y = 60, .value = 0}, {.x = 24, .y = 34, .value = 30}, {.x = 44, .y = 24, .value = 60}};

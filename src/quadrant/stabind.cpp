@@ -11,13 +11,13 @@ template <u32& Button>
 f64 GAUGE_CALL button_picture(ElementBase*) { return Button; }
 
 f64 GAUGE_CALL stabind_needle(ElementBase* e) {
-    return stabind_sw_c != 0 ? 360 - as<ElementNeedle>(e).source.value : 0;
+    return stabind_sw_c != 0 ? 360 - finite_or(as<ElementNeedle>(e).source.value, 360) : 0;
 }
 f64 GAUGE_CALL stabind_horizontal(ElementBase* e) {
-    return stabind_sw_b != 0 ? as<ElementSlider>(e).source_x.value : 0;
+    return stabind_sw_b != 0 ? finite_or(as<ElementSlider>(e).source_x.value, 0) : 0;
 }
 f64 GAUGE_CALL stabind_vertical(ElementBase* e) {
-    return stabind_sw_a != 0 ? as<ElementSlider>(e).source_y.value : 0;
+    return stabind_sw_a != 0 ? finite_or(as<ElementSlider>(e).source_y.value, 0) : 0;
 }
 
 template <u32& Button>

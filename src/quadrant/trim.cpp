@@ -26,7 +26,7 @@ f64 GAUGE_CALL trim_knob_picture(ElementBase*) {
     return CENTRE;
 }
 
-f64 GAUGE_CALL trim_pointer(ElementBase* e) { return as<ElementSlider>(e).source_x.value * 10; }
+f64 GAUGE_CALL trim_pointer(ElementBase* e) { return finite_or(as<ElementSlider>(e).source_x.value * 10, 0); }
 
 template <u32 Event>
 s32 GAUGE_CALL trim_switch_click(PixelPoint*, u32) {

@@ -135,6 +135,16 @@ TEST(DigitDrums, DecimalCascadeTakesEachDigitAboveAPowerOfTen) {
     EXPECT_DOUBLE_EQ(digit(9, 1), 0);
 }
 
+TEST(DigitDrums, AHostValueThatIsNotFiniteLeavesEveryDrumAtZero) {
+    host::Cockpit c;
+    c.place("Apcourse");   // the selected heading on three drums, 3 to 5 in the chain
+    for (f64 v : {nan_value, inf, -inf}) {
+        c.set(TOKEN_HEADING_BUG, v);
+        c.update();
+        for (int d = 3; d <= 5; ++d) EXPECT_EQ(c.shown("Apcourse", d, 1), 0.0) << v << " drum " << d;
+    }
+}
+
 TEST(BitTest, ReportsWhetherTheFlagWordAndTheMaskShareABit) {
     host::Cockpit c;
     auto bit = probe<u32 (*)(u32, u32)>(c, "probe_bit_test");

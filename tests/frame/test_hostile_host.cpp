@@ -1,6 +1,7 @@
 // Every gauge of the module as shipped, driven by a hostile host: host values NaN, infinite,
 // huge or negative zero, BCD and flag words of any bits, clicks of every kind inside and outside
-// their areas, services in any order, a clock that runs back and jumps. After every action the
+// their areas, services in any order (before the install, twice, after the kill, gauges placed
+// while the others run), a clock that runs back and jumps. After every action the
 // host must see only what it can draw: finite values, icon frames inside the icon, texts inside
 // their fields, and no misuse of the Windows or DirectSound layer. A seeded random driver, so a
 // failure names the seed and step that reproduce it; CVT_HOSTILE_STEPS and CVT_HOSTILE_SEED run
@@ -50,23 +51,25 @@ struct Placed {
 
 class HostileHost {
 public:
+    // Some gauges get services before their install (a kill, updates, an attach); a third of them
+    // are placed only later, while the others run.
     explicit HostileHost(u64 seed) : rng_(seed) {
         host::platform::reset();
         host::platform::set_working_folder(CVT_DIST_DIR);   // the sound pack, for Msnd
         c_ = std::make_unique<host::Cockpit>(host::module_path());
         for (GaugeHeader** g = c_->module().linkage().gauges; *g; ++g) {
-            c_->place((*g)->name);
-            gauges_.push_back({(*g)->name, *g, c_->chain_length((*g)->name), c_->area_count((*g)->name)});
+            if (pick(3) == 0) {
+                for (u64 n = 1 + pick(3); n > 0; --n) service(*g, services_before_install[pick(std::size(services_before_install))]);
+            }
+            if (pick(3) == 0)
+                pending_.push_back(*g);
+            else
+                place(*g);
         }
-        guard_texts();
         c_->update();
+        tokens_ = c_->tokens_read();
         check("the first update");
     }
-    ~HostileHost() {
-        c_->kill_all();
-        c_.reset();
-    }
-
     u64 updates = 0, inputs = 0;
 
     // One random action, then the checks. False once a check failed.
@@ -74,8 +77,9 @@ public:
         std::ostringstream what;
         switch (pick(10)) {
             case 0:
-            case 1: {   // a host value
-                u32 token = u32(1 + pick(999));
+            case 1: {   // a host value, mostly one the module reads
+                if (pick(8) == 0) tokens_ = c_->tokens_read();
+                u32 token = pick(4) && !tokens_.empty() ? tokens_[pick(tokens_.size())] : u32(1 + pick(999));
                 f64 v = hostile[pick(std::size(hostile))];
                 c_->set(token, v);
                 what << "set " << token << " " << v;
@@ -109,13 +113,19 @@ public:
                      << "," << at.y;
                 break;
             }
-            case 6: {   // a service out of turn
-                const Placed& g = gauges_[pick(gauges_.size())];
+            case 6: {   // a service out of turn: install twice, kill and go on, attach late
                 const u32 services[] = {SERVICE_INSTALL, SERVICE_ATTACH, SERVICE_PRE_UPDATE, SERVICE_POST_UPDATE,
                                         SERVICE_PRE_DRAW, SERVICE_KILL};
+                if (!pending_.empty() && pick(4) == 0) {
+                    const std::size_t i = pick(pending_.size());
+                    what << "place " << pending_[i]->name << " late";
+                    place(pending_[i]);
+                    pending_.erase(pending_.begin() + std::ptrdiff_t(i));
+                    break;
+                }
+                const Placed& g = gauges_[pick(gauges_.size())];
                 u32 s = services[pick(std::size(services))];
-                if (g.header->callback)
-                    g.header->callback(g.header, s, s == SERVICE_INSTALL ? c_->module().handle_word() : 0);
+                service(g.header, s);
                 what << "service " << s << " to " << g.name;
                 break;
             }
@@ -134,18 +144,28 @@ public:
     }
 
 private:
+    static constexpr u32 services_before_install[] = {SERVICE_KILL, SERVICE_PRE_UPDATE, SERVICE_POST_UPDATE,
+                                                      SERVICE_PRE_DRAW, SERVICE_ATTACH};
+
     u64 pick(u64 n) { return n ? std::uniform_int_distribution<u64>(0, n - 1)(rng_) : 0; }
 
-    // Bytes past each field's terminator are the host's; they must stay as the host left them.
-    void guard_texts() {
-        for (const Placed& g : gauges_)
-            for (int d = 0; d < g.chain; ++d) {
-                ElementBase* e = c_->element(g.name, d);
-                if (e->kind != ELEMENT_STRING) continue;
-                auto& s = *reinterpret_cast<ElementString*>(e);
-                ASSERT_LT(s.max_length + 1, TEXT_BUFFER) << g.name << " " << d;
-                std::memset(s.text + s.max_length + 1, GUARD, TEXT_BUFFER - s.max_length - 1);
-            }
+    void service(GaugeHeader* g, u32 s) {
+        if (g->callback) g->callback(g, s, s == SERVICE_INSTALL ? c_->module().handle_word() : 0);
+    }
+
+    // Installed and attached as the host does; the bytes past each field's terminator are the
+    // host's and must stay as the host left them.
+    void place(GaugeHeader* g) {
+        c_->place(g->name);
+        gauges_.push_back({g->name, g, c_->chain_length(g->name), c_->area_count(g->name)});
+        const Placed& p = gauges_.back();
+        for (int d = 0; d < p.chain; ++d) {
+            ElementBase* e = c_->element(p.name, d);
+            if (e->kind != ELEMENT_STRING) continue;
+            auto& s = *reinterpret_cast<ElementString*>(e);
+            ASSERT_LT(s.max_length + 1, TEXT_BUFFER) << p.name << " " << d;
+            std::memset(s.text + s.max_length + 1, GUARD, TEXT_BUFFER - s.max_length - 1);
+        }
     }
 
     bool check(const std::string& where) {
@@ -155,7 +175,8 @@ private:
             ok = false;
         };
         for (const Placed& g : gauges_) {
-            for (int d = 1; d < g.chain; ++d) {
+            if (!c_->updated(g.name)) continue;   // placed late, not updated yet
+            for (int d = 0; d < g.chain; ++d) {
                 ElementBase* e = c_->element(g.name, d);
                 auto shown = [&](int axis) { return c_->shown(g.name, d, axis); };
                 switch (e->kind) {
@@ -219,6 +240,8 @@ private:
     std::mt19937_64 rng_;
     std::unique_ptr<host::Cockpit> c_;
     std::vector<Placed> gauges_;
+    std::vector<GaugeHeader*> pending_;   // to be placed later
+    std::vector<u32> tokens_;             // what the module has read so far
 };
 
 TEST(HostileHost, EveryGaugeShowsOnlyWhatTheHostCanDrawWhateverTheHostDoes) {

@@ -2,6 +2,7 @@
 // three switchable indications.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "quadrant.h"
@@ -143,3 +144,25 @@ TEST(Stabind, EachButtonSwitchesItsOwnIndication) {
 }
 
 }  // namespace
+
+TEST(HostValues, DialsAndPointersRestAtZeroWhenTheHostValueIsNotFinite) {
+    const struct {
+        const char* gauge;
+        u32 token;
+        int depth, lit_offset, axis;
+    } cases[] = {{"Trim", TOKEN_TRIM_KNOB_POSITION, POINTER, 2, 0},   {"Sbrake", TOKEN_SPEED_BRAKE, 2, 3, 0},
+                 {"Sbrake", TOKEN_STAB_TRIM, 3, 3, 0},                {"Stabind", TOKEN_BANK_POINTER, NEEDLE, 6, 0},
+                 {"Stabind", TOKEN_STABIND_X, HORIZONTAL, 6, 0},      {"Stabind", TOKEN_STAB_TRIM, VERTICAL, 6, 1}};
+    host::Cockpit c;
+    for (const char* g : {"Trim", "Sbrake", "Stabind"}) c.place(g);
+    c.word("speedbrake_lever_out") = 1;   // every indication shown
+    for (const char* w : {"stabind_sw_a", "stabind_sw_b", "stabind_sw_c"}) c.word(w) = 1;
+    for (const auto& k : cases)
+        for (f64 v : {std::numeric_limits<f64>::quiet_NaN(), std::numeric_limits<f64>::infinity(),
+                      -std::numeric_limits<f64>::infinity()}) {
+            c.set(k.token, v);
+            c.update();
+            EXPECT_EQ(both_layers(c, k.gauge, k.depth, k.lit_offset, k.axis), 0) << k.gauge << " " << k.depth << " at " << v;
+            c.set(k.token, 0);
+        }
+}
