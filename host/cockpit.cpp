@@ -146,6 +146,7 @@ void Cockpit::update(int times) {
         }
         for (const Placement& p : placed_)
             if (p.header->callback) p.header->callback(p.header, SERVICE_PRE_DRAW, 0);
+        if (after_update_) after_update_();
     }
 }
 

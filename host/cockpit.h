@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,6 +92,8 @@ public:
     // chain order (hidden or not) the refresh of its variable records and its callbacks, post-update
     // (7); then pre-draw (10) to every placed gauge.
     void update(int times = 1);
+    // Called after every update (also those of run), until replaced; empty for none.
+    void after_each_update(std::function<void()> observer) { after_update_ = std::move(observer); }
     // Advances the clock by `seconds` in steps of `step`, updating after each step.
     void run(f64 seconds, f64 step = 1.0 / 18.0);
 
@@ -163,6 +166,7 @@ private:
     std::vector<Placement> placed_;
     std::map<u32, f64> vars_;
     std::map<u32, u32> bits_;
+    std::function<void()> after_update_;
     std::vector<bool> read_ = std::vector<bool>(65536);
     std::map<const cvt::ElementBase*, std::vector<f64>> shown_;
     std::map<const cvt::ElementBase*, u32> calls_;

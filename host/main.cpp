@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -38,6 +40,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
   place GAUGE                   install a gauge of the module and add it to the update order
+  place all                     every gauge of the module, in the module's order
   update [N]                    N updates of every placed gauge (1 to 100000, default 1)
   run SECONDS                   let the clock run, 18 updates a second (above 0, up to 3600)
   set TOKEN VALUE               set a host variable (token 1 to 65535; a number, nan or inf)
@@ -46,7 +49,10 @@ constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
   wait SECONDS                  let real time pass, the clock standing still, so that a sound
                                 device playing in real time finishes (above 0, up to 10)
   kill                          kill every gauge
-Several scripts run one after another in one cockpit.)";
+Several scripts run one after another in one cockpit.
+With --trace, every update prints its number and what changed in it: each element whose value,
+text or visibility changed (values as the bits of the double), then the key events, panel
+windows and sounds of that update.)";
 
 constexpr int UPDATES_AT_MOST = 100000;
 constexpr double SECONDS_AT_MOST = 3600;
@@ -138,6 +144,66 @@ void print_new(host::Cockpit& c, Seen& seen) {
 #endif
 }
 
+// ---- the trace: what changed at each update ---------------------------------------------------
+std::string bits_of(f64 v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    char out[20];
+    std::snprintf(out, sizeof out, "%08lx%08lx", static_cast<unsigned long>(b >> 32), static_cast<unsigned long>(b & 0xFFFFFFFFu));
+    return out;
+}
+
+int axes(u32 kind) {
+    switch (kind) {
+        case ELEMENT_SLIDER:
+        case ELEMENT_MOVING_IMAGE: return 2;
+        case ELEMENT_SPRITE: return 3;
+        default: return 1;
+    }
+}
+
+struct Trace {
+    bool on = false;
+    long updates = 0;
+    std::vector<std::string> placed;                     // in placement order
+    std::map<std::pair<std::string, int>, std::string> last;   // what each element showed
+};
+
+// What an element shows: its values (or its text) and whether it is hidden.
+std::string element_state(host::Cockpit& c, const std::string& gauge, int d) {
+    ElementBase* e = c.element(gauge, d);
+    std::string s;
+    if (e->kind == ELEMENT_STRING) {
+        s.push_back('"');
+        s += c.text(gauge, d);
+        s.push_back('"');
+    } else {
+        for (int a = 0; a < axes(e->kind); ++a) {
+            if (a) s.push_back(',');
+            s += bits_of(c.shown(gauge, d, a));
+        }
+    }
+    if (c.hidden(gauge, d)) s += " hidden";
+    return s;
+}
+
+void trace_update(host::Cockpit& c, Trace& t, Seen& seen) {
+    ++t.updates;
+    std::string out;
+    for (const std::string& g : t.placed) {
+        if (!c.updated(g)) continue;
+        for (int d = 0; d < c.chain_length(g); ++d) {
+            std::string now = element_state(c, g, d);
+            std::string& before = t.last[{g, d}];
+            if (now == before) continue;
+            out += "  " + g + " " + std::to_string(d) + " " + now + "\n";
+            before = std::move(now);
+        }
+    }
+    std::printf("update %ld\n%s", t.updates, out.c_str());
+    print_new(c, seen);
+}
+
 std::string click_kinds(u32 flags) {
     std::string kinds;
     auto add = [&](u32 bit, const char* name) {
@@ -185,12 +251,20 @@ void check_placed(host::Cockpit& c, const std::string& gauge) {
     if (!c.placed(gauge)) throw BadLine(gauge + " is not placed: place it first");
 }
 
-void run_line(host::Cockpit& c, const Line& w) {
+void run_line(host::Cockpit& c, const Line& w, Trace& t) {
     const std::string& verb = w[0];
     if (verb == "place") {
         w.expect(2, 2, "place GAUGE");
+        if (w[1] == "all") {
+            for (GaugeHeader** g = c.module().linkage().gauges; *g; ++g) {
+                c.place((*g)->name);
+                t.placed.push_back((*g)->name);
+            }
+            return;
+        }
         if (!c.module().gauge(w[1])) throw BadLine("the module has no gauge named \"" + w[1] + "\"");
         c.place(w[1]);
+        t.placed.push_back(w[1]);
     } else if (verb == "update") {
         w.expect(1, 2, "update [N]");
         c.update(w.size() == 2 ? int(whole_number(w[1], 1, UPDATES_AT_MOST, "the number of updates")) : 1);
@@ -231,6 +305,8 @@ void run_line(host::Cockpit& c, const Line& w) {
     } else if (verb == "kill") {
         w.expect(1, 1, "kill");
         c.kill_all();
+        t.placed.clear();
+        t.last.clear();
     } else {
         throw BadLine("expected one of place, update, run, set, click, show, wait, kill; not \"" + verb + "\"");
     }
@@ -242,7 +318,7 @@ struct Script {
 };
 
 // 0 when every line ran, 2 at the first bad line.
-int run_script(host::Cockpit& c, const Script& script, Seen& seen) {
+int run_script(host::Cockpit& c, const Script& script, Seen& seen, Trace& trace) {
     for (std::size_t n = 0; n < script.lines.size(); ++n) {
         std::string text = script.lines[n];
         if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
@@ -251,7 +327,7 @@ int run_script(host::Cockpit& c, const Script& script, Seen& seen) {
         if (words.size() == 0) continue;
         std::printf("> %s\n", text.c_str());
         try {
-            run_line(c, words);
+            run_line(c, words, trace);
         } catch (const BadLine& e) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s:%zu: %s\n  %s\n", script.name.c_str(), n + 1, text.c_str(), e.what());
@@ -307,6 +383,7 @@ int main(int argc, char** argv) {
 #endif
     std::string folder = dist.string();
     std::vector<std::string> scripts;
+    bool trace = false;
 
     CLI::App app{"Runs scripts of cockpit actions against the gauge module in the host of our own and prints "
                  "what the cockpit does.",
@@ -314,6 +391,7 @@ int main(int argc, char** argv) {
     app.add_option("--module", module, "the module to load")->capture_default_str();
     app.add_option("--folder", folder, "the simulator's folder: the one that holds Sound\\Skarvel_Talvero")
         ->capture_default_str();
+    app.add_flag("--trace", trace, "print what changed at every update");
     app.add_option("scripts", scripts, "scripts to run, in order")->required()->type_name("SCRIPT");
     app.footer(SCRIPT_HELP);
     try {
@@ -353,8 +431,10 @@ int main(int argc, char** argv) {
         while (c.module().linkage().gauges[gauges]) ++gauges;
         std::printf("loaded %s: %u gauges\n", module.c_str(), gauges);
         Seen seen;
+        Trace t;
+        if (trace) c.after_each_update([&] { trace_update(c, t, seen); });
         for (const Script& s : read)
-            if (int status = run_script(c, s, seen); status != 0) return status;
+            if (int status = run_script(c, s, seen, t); status != 0) return status;
         return 0;
     } catch (const std::exception& e) {
         std::fflush(stdout);

@@ -5,6 +5,9 @@
 # in the Windows cockpit.exe as well. Then the scripted flight of the cabin announcements
 # (tools/cockpit/flight.cockpit) runs in both cockpits, Linux's and Windows', which must start the
 # same sounds at the same times, among them each of the crew's announcements once, in flight order.
+# Last the whole cockpit: all the module's gauges placed from cold and dark, then each start preset
+# and the engine start (tools/cockpit/whole), traced update by update in both cockpits (what every
+# element shows, its texts, key events, panel windows, sounds), and the traces must be the same.
 # The Wine prefix and its home live in build/ and are reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,6 +73,36 @@ case $status in
   *) fail "the Windows build failed under Wine (exit $status)" ;;
 esac
 
+# The whole cockpit, one fresh cockpit per run: Linux's trace, then Windows'.
+whole=tools/cockpit/whole
+# A trace as both cockpits print it: no module path, no sound file names, no carriage returns.
+lines() { grep -c "$1" "$2" || true; }
+trace_of() { sed -e '/^loaded /d' -e 's/^\(  sound [0-9]* at [0-9.]* s\).*/\1/' -e 's/\r$//' "$1"; }
+whole_runs="preset-1 preset-2 preset-3 engine-start"
+whole_report=""
+if [ $status -eq 0 ]; then
+  for run in $whole_runs; do
+    build/linux/cockpit --trace "$whole/cold-and-dark.cockpit" "$whole/$run.cockpit" >"build/whole-$run-linux.log" 2>&1 ||
+      { cat "build/whole-$run-linux.log"; fail "the whole cockpit's $run failed in the Linux cockpit"; }
+    (cd dist && timeout 120 wine windows/cockpit.exe --trace --module 'Gauges\cvTalvero.gau' \
+      "$(winepath -w "$root/$whole/cold-and-dark.cockpit")" "$(winepath -w "$root/$whole/$run.cockpit")") \
+      >"build/whole-$run-wine.log" 2>&1 ||
+      { status=$?; cat "build/whole-$run-wine.log"; echo "wine-run: the whole cockpit's $run failed in the Windows host (exit $status)" >&2; break; }
+    if ! diff <(trace_of "build/whole-$run-linux.log") <(trace_of "build/whole-$run-wine.log") >"build/whole-$run.diff"; then
+      head -20 "build/whole-$run.diff" | sed 's/^</  linux:/; s/^>/  wine: /' >&2
+      fail "the whole cockpit's $run showed other things under Wine than in the Linux cockpit (build/whole-$run-*.log)"
+    fi
+    t=build/whole-$run-linux.log
+    whole_report+="  $run: $(lines '^update ' "$t") updates, $(lines '^  [A-Z][A-Za-z0-9]* [0-9]* ' "$t") element changes, $(lines '^  key event' "$t") key events, $(lines '^  panel ' "$t") panel calls, $(lines '^  sound ' "$t") sounds alike"$'\n'
+  done
+fi
+timeout 60 wineserver -w || true
+case $status in
+  0) ;;
+  124) fail "a Wine run of the whole cockpit did not finish within 120 s" ;;
+  *) fail "the whole cockpit failed under Wine (exit $status)" ;;
+esac
+
 linux_sounds=$(sound_lines build/flight-linux.log)
 wine_sounds=$(sound_lines build/flight-wine.log)
 if [ "$linux_sounds" != "$wine_sounds" ]; then
@@ -85,4 +118,7 @@ done <<<"$linux_sounds"
 [ "$heard" = "$announcements" ] ||
   fail "the flight heard the announcements '${heard:-none}' where it should hear '$announcements' in that order"
 echo "wine-run: the flight started the same $(grep -c . <<<"$wine_sounds") sounds under Wine as in the Linux cockpit: $heard_at"
+gauges=$(sed -n 's/^loaded .*: \([0-9]*\) gauges$/\1/p' build/whole-preset-1-linux.log)
+echo "wine-run: the whole cockpit, all $gauges gauges, traced alike under Wine and in the Linux cockpit, update by update:"
+printf '%s' "$whole_report"
 echo "wine-run: passed in $((SECONDS - started)) s"
