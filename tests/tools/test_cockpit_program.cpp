@@ -114,6 +114,20 @@ TEST(CockpitProgram, SeveralScriptsRunInOrderInOneCockpit) {
     EXPECT_NE(r.out.find("key event 66374"), std::string::npos);
 }
 
+TEST(CockpitProgram, TraceNumbersEveryUpdateAndPrintsOnlyWhatChangedOnEveryGauge) {
+    Ran r = cockpit("--trace '" + script("trace.cockpit", "place all\nupdate\nupdate\nclick Masterbat 0\nupdate\n") + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto first = r.out.find("update 1\n"), second = r.out.find("update 2\n"), third = r.out.find("update 3\n");
+    ASSERT_TRUE(first != std::string::npos && second != std::string::npos && third != std::string::npos) << r.out;
+    const std::string at_first = r.out.substr(first, second - first), at_second = r.out.substr(second, third - second);
+    const std::string at_third = r.out.substr(third);
+    for (const char* gauge : {"  Intro 0 ", "  Msnd 0 ", "  Masterbat 1 ", "  Pushback 0 "})
+        EXPECT_NE(at_first.find(gauge), std::string::npos) << gauge << " is placed and shown at the first update";
+    EXPECT_EQ(at_second.find("  Masterbat "), std::string::npos) << "nothing changed on it: " << at_second;
+    EXPECT_NE(at_third.find("  Masterbat 3 3ff0000000000000"), std::string::npos) << "the battery switch is on: " << at_third;
+    EXPECT_LT(r.out.find("key event 66374"), third) << "the click's key event comes at the click";
+}
+
 TEST(CockpitProgram, OptionsAreCheckedAndHelpIsThere) {
     struct Case {
         std::string args;
@@ -122,6 +136,7 @@ TEST(CockpitProgram, OptionsAreCheckedAndHelpIsThere) {
     };
     const Case cases[] = {
         {"--help", 0, "place GAUGE"},
+        {"--help", 0, "--trace"},
         {"", 2, "scripts is required"},
         {"--folder", 2, "--folder"},
         {"--bogus tools/cockpit/demo.cockpit", 2, "--bogus"},
