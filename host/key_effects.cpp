@@ -18,6 +18,8 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
+    {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
 };
 }  // namespace
 

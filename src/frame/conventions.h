@@ -101,6 +101,15 @@ s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 
+// A picture whose frame is a state word.
+template <u32& Word>
+f64 GAUGE_CALL shows(ElementBase*) { return Word; }
+
+// ---- texts ----------------------------------------------------------------------------------
+// Writes a string element's text with wsprintfA: never more than the element's maximum length
+// and the terminator into the host's buffer, and nothing while the host has given none.
+void write_text(ElementBase* e, const char* format, s32 value = 0);
+
 // ---- shared bit test ------------------------------------------------------------------------
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
 
