@@ -98,6 +98,14 @@ s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
     return 0;
 }
 
+// A switch or button of the library's own that no key event follows: the click toggles its word.
+template <u32& Word, SoundId Sound>
+s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
+    Word = toggled(Word);
+    request(Sound);
+    return 0;
+}
+
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 

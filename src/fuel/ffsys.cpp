@@ -110,13 +110,6 @@ f64 GAUGE_CALL low_fuel_dot(ElementBase*) {
 template <const u32& Selector>
 f64 GAUGE_CALL blank_selector_dot(ElementBase*) { return lamp(Selector == 2); }
 
-template <u32& Word>
-s32 GAUGE_CALL button_click(PixelPoint*, u32) {
-    Word = toggled(Word);
-    request(SOUND_CLICK);
-    return 0;
-}
-
 // Every press takes the wing tanks as they stand and sets or releases the hold.
 s32 GAUGE_CALL reset_click(PixelPoint*, u32) {
     fuel_totalizer_ref_left = lookup(tank_left);
@@ -144,10 +137,10 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({8, 56, 28, 22}, button_click<fuel_totalizer_power>),
-    click({42, 56, 28, 22}, button_click<fuel_totalizer_used_mode>),
+    click({8, 56, 28, 22}, toggle_click<fuel_totalizer_power, SOUND_CLICK>),
+    click({42, 56, 28, 22}, toggle_click<fuel_totalizer_used_mode, SOUND_CLICK>),
     click({76, 56, 28, 22}, reset_click),
-    click({110, 56, 28, 22}, button_click<fuel_totalizer_fuel_only>));
+    click({110, 56, 28, 22}, toggle_click<fuel_totalizer_fuel_only, SOUND_CLICK>));
 
 void GAUGE_CALL totalizer_callback(GaugeHeader* gauge, u32 service, u32 extra) {
     panel_light_test<lit_depth(layer)>(gauge, service, extra);

@@ -8,40 +8,36 @@
 #include <string>
 #include <vector>
 
+#include "../frame/picture_records.h"
 #include "cockpit.h"
 #include "frame/ids.h"
 
 namespace {
 using namespace cvt;
 
-struct Picture {
-    u32 kind;
-    u32 frames = 0;
-    u32 token = 0;
-    bool callback = true;
-    std::vector<f64> dial = {};
+using records_test::Picture;
+
+// A picture with what the host reads beside it: its glow, its failure list, flag 0x80.
+struct Element {
+    Picture picture;
     bool glows = false;          // bright in the unlit layer too
     u32 second_failure = 0;      // key after 20, or 0 for a list of one entry (or none)
     bool needle_flag_80 = true;
 };
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
-Picture lamp(u32 token = 0) { return {ELEMENT_ICON, 2, token, true, {}, true}; }
-Picture face() { return icon(3); }
-Picture dial(std::vector<f64> values, u32 token = 0) {
-    return {ELEMENT_NEEDLE, 0, token, true, std::move(values), false, 2};
+Element icon(u32 frames, u32 token = 0) { return {records_test::icon(frames, token)}; }
+Element lamp(u32 token = 0) { return {records_test::icon(2, token), true}; }
+Element valve_lamp(u32 token) { return {records_test::shows_variable(token), true}; }
+Element face() { return icon(3); }
+Element dial(std::vector<f64> values, u32 token = 0) { return {records_test::needle(std::move(values), token), false, 2}; }
+Element text(u32 token = 0) { return {records_test::text(token)}; }
+Element with_failure(Element e, u32 key) {
+    e.second_failure = key;
+    return e;
 }
-Picture text(u32 token = 0) { return {ELEMENT_STRING, 0, token}; }
-Picture with_failure(Picture p, u32 key) {
-    p.second_failure = key;
-    return p;
-}
-Picture shows_variable(Picture p) {
-    p.callback = false;
-    return p;
-}
-Picture without_80(Picture p) {
-    p.needle_flag_80 = false;
-    return p;
+Element shows_variable(u32 token) { return {records_test::shows_variable(token)}; }
+Element without_80(Element e) {
+    e.needle_flag_80 = false;
+    return e;
 }
 
 const std::vector<f64> percent = {0, 100, 120};
@@ -50,7 +46,7 @@ const std::vector<f64> ratio = {1, 1.8};
 struct Panel {
     const char* gauge;
     u32 width;
-    std::vector<Picture> layer;
+    std::vector<Element> layer;
     bool lit_hidden_at_load;
     u32 area_flags;   // every child area's flags
     int areas;
@@ -73,14 +69,14 @@ const Panel panels[] = {
     {"Fofire", 450, {lamp(), lamp(), lamp()}, false, 0, 0},
     {"Cutoff", 216,
      {with_failure(lamp(), 10), with_failure(lamp(), 10),
-      with_failure(shows_variable(lamp(TOKEN_ENG2_FUEL_VALVE)), 10),
-      with_failure(shows_variable(lamp(TOKEN_ENG1_FUEL_VALVE)), 10), with_failure(lamp(TOKEN_FUEL_PRESS_LAMP), 10),
+      with_failure(valve_lamp(TOKEN_ENG2_FUEL_VALVE), 10),
+      with_failure(valve_lamp(TOKEN_ENG1_FUEL_VALVE), 10), with_failure(lamp(TOKEN_FUEL_PRESS_LAMP), 10),
       with_failure(lamp(TOKEN_FUEL_PUMP_2), 10), with_failure(lamp(TOKEN_FUEL_PUMP_1), 10),
       with_failure(lamp(TOKEN_FUEL_PRESS_LAMP), 10), with_failure(icon(2), 10),
       with_failure(icon(2, TOKEN_FUEL_PUMP_2), 10), with_failure(icon(2, TOKEN_FUEL_PUMP_1), 10),
       with_failure(icon(2), 10), with_failure(icon(2, TOKEN_FUEL_CENTRE_SWITCH), 10),
-      with_failure(shows_variable(icon(2, TOKEN_ENG2_FUEL_VALVE)), 10),
-      with_failure(shows_variable(icon(2, TOKEN_ENG1_FUEL_VALVE)), 10)},
+      with_failure(shows_variable(TOKEN_ENG2_FUEL_VALVE), 10),
+      with_failure(shows_variable(TOKEN_ENG1_FUEL_VALVE), 10)},
      false, MOUSE_PRIMARY_CLICK, 7},
     {"Fuelshut", 81, {icon(2)}, false, 0, 0},
     {"Fuelreq", 192, {icon(2)}, false, MOUSE_PRIMARY_CLICK, 1},
@@ -93,57 +89,41 @@ const Panel panels[] = {
      MOUSE_PRIMARY_CLICK, 4},
 };
 
-void expect_failures(const ElementBase* e, bool lit, const Picture& p) {
-    const bool listed = p.kind != ELEMENT_ICON || p.second_failure != 0 || lit;
-    if (!listed) {
+void expect_failures(const ElementBase* e, bool lit, const Element& x) {
+    const u32 kind = x.picture.kind;
+    if (kind == ELEMENT_ICON && x.second_failure == 0 && !lit) {
         EXPECT_EQ(e->failures, nullptr);
         return;
     }
     ASSERT_NE(e->failures, nullptr);
     EXPECT_EQ(e->failures[0].key, 20u);
-    EXPECT_EQ(e->failures[0].action, !lit && p.kind == ELEMENT_NEEDLE ? 2u : 3u);
-    if (p.second_failure) {
-        EXPECT_EQ(e->failures[1].key, p.second_failure);
+    EXPECT_EQ(e->failures[0].action, !lit && kind == ELEMENT_NEEDLE ? 2u : 3u);
+    EXPECT_EQ(e->failures[1].key, x.second_failure);
+    if (x.second_failure) {
         EXPECT_EQ(e->failures[1].action, 1u);
         EXPECT_EQ(e->failures[2].key, 0u);
-    } else {
-        EXPECT_EQ(e->failures[1].key, 0u);
     }
 }
 
-TEST(EngineAndFuelRecords, EveryPictureHasItsKindFramesVariableDialAndGlowInBothLayers) {
+TEST(EngineAndFuelRecords, EveryPictureHasItsKindFramesVariableDialGlowAndFailuresInBothLayers) {
     host::Cockpit c;
     for (const Panel& panel : panels) {
         const int n = int(panel.layer.size());
         EXPECT_EQ(c.gauge(panel.gauge)->width, panel.width) << panel.gauge;
         ASSERT_EQ(c.chain_length(panel.gauge), 1 + 2 * n) << panel.gauge;
         for (int i = 0; i < n; ++i) {
-            const Picture& p = panel.layer[i];
+            const Element& x = panel.layer[i];
             for (int depth : {1 + i, 1 + n + i}) {
                 const bool lit = depth > n;
                 SCOPED_TRACE(testing::Message() << panel.gauge << " depth " << depth);
+                records_test::expect_picture(c, panel.gauge, depth, x.picture);
                 const ElementBase* e = c.element(panel.gauge, depth);
-                ASSERT_EQ(e->kind, p.kind);
-                EXPECT_EQ((e->image_flags & IMAGE_BRIGHT) != 0, lit || p.glows);
-                expect_failures(e, lit, p);
-                if (p.kind == ELEMENT_ICON) {
-                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-                    EXPECT_EQ(r.frame_count, p.frames);
-                    EXPECT_EQ(r.switch_type, 1u);
-                    EXPECT_EQ(r.range, f64(p.frames - 1));
-                    EXPECT_EQ(r.source.token, p.token);
-                    EXPECT_EQ(r.callback != nullptr, p.callback);
-                } else if (p.kind == ELEMENT_NEEDLE) {
-                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
-                    EXPECT_EQ(r.source.token, p.token);
-                    ASSERT_EQ(r.scale_points, p.dial.size());
-                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-                    EXPECT_EQ(r.needle_word, 1);
-                    EXPECT_EQ((e->image_flags & IMAGE_FLAG_80) != 0, p.needle_flag_80);
-                    EXPECT_NE(r.callback, nullptr);
-                } else {
+                EXPECT_EQ((e->image_flags & IMAGE_BRIGHT) != 0, lit || x.glows);
+                expect_failures(e, lit, x);
+                if (x.picture.kind == ELEMENT_NEEDLE) {
+                    EXPECT_EQ((e->image_flags & IMAGE_FLAG_80) != 0, x.needle_flag_80);
+                } else if (x.picture.kind == ELEMENT_STRING) {
                     const auto& r = reinterpret_cast<const ElementString&>(*e);
-                    EXPECT_EQ(r.source_1.token, p.token);
                     EXPECT_EQ(r.max_length, 3u);
                     EXPECT_STREQ(r.font, "QUARTZ");
                     EXPECT_EQ(r.colour, 0x0476E8u);

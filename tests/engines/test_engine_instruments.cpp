@@ -6,24 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "../frame/both_layers.h"
 #include "cockpit.h"
 #include "frame/ids.h"
 
 namespace {
 using namespace cvt;
+using layers_test::shown_alike;
 
 constexpr f64 nan_value = std::numeric_limits<f64>::quiet_NaN();
 
 struct Reading {
     f64 host, shown;
 };
-
-// Both layers of a gauge show the same.
-f64 needle(host::Cockpit& c, const char* gauge, int depth, int layer) {
-    const f64 unlit = c.shown(gauge, depth), lit = c.shown(gauge, depth + layer);
-    EXPECT_EQ(unlit, lit) << gauge << " depth " << depth << ": both layers alike";
-    return unlit;
-}
 
 const std::vector<Reading> percent_rpm = {{0, 0}, {55.5, 55.5}, {100, 100}, {120, 120}, {130, 120},
                                           {-4, 0}, {nan_value, 0}};
@@ -65,7 +60,7 @@ TEST(EngineInstruments, EveryNeedleShowsItsOwnHostValueWithinItsDialWithOrWithou
             for (const Reading& r : *d.readings) {
                 c.set(d.token, r.host);
                 c.update();
-                EXPECT_DOUBLE_EQ(needle(c, d.gauge, d.depth, d.layer), r.shown)
+                EXPECT_DOUBLE_EQ(shown_alike(c, d.gauge, d.depth, d.layer), r.shown)
                     << d.gauge << " depth " << d.depth << " at " << r.host << ", battery " << battery;
             }
         }
@@ -117,7 +112,7 @@ TEST(EngineInstruments, FuelTemperatureFollowsTheFuelPumpSwitchAndRestsWithoutPo
             c.word(col.pump) = k.pump;
             c.word(col.other_pump) = 1 - k.pump;
             c.update();
-            EXPECT_EQ(needle(c, col.gauge, 2, 4), k.shown)
+            EXPECT_EQ(shown_alike(c, col.gauge, 2, 4), k.shown)
                 << col.gauge << ": battery " << k.battery << ", pump " << k.pump;
         }
     }

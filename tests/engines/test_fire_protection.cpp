@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../frame/both_layers.h"
 #include "../sound/sound_bench.h"
 #include "../sound/sound_files.h"
 #include "cockpit.h"
@@ -22,10 +23,7 @@ constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK, SECONDARY = MOUSE_SECONDARY_CLICK;
 
 constexpr int handle_depth[] = {ENG1, APU, ENG2};
 
-f64 shown(host::Cockpit& c, const char* gauge, int depth) {
-    EXPECT_EQ(c.shown(gauge, depth), c.shown(gauge, depth + LAYER)) << gauge << " depth " << depth;
-    return c.shown(gauge, depth);
-}
+f64 shown(host::Cockpit& c, const char* gauge, int depth) { return layers_test::shown_alike(c, gauge, depth, LAYER); }
 
 // The fire panels with the light panel's TEST button, powered.
 struct FirePanels {

@@ -5,11 +5,13 @@
 #include <limits>
 #include <vector>
 
+#include "../frame/both_layers.h"
 #include "cockpit.h"
 #include "frame/ids.h"
 
 namespace {
 using namespace cvt;
+using layers_test::shown_alike;
 using Events = std::vector<host::KeyEvent>;
 
 constexpr const char* G = "Cutoff";
@@ -20,11 +22,6 @@ enum Depth {
 };
 enum Area { LEVER_1_AREA, LEVER_2_AREA, CENTRE_AREA, OUTER_LEFT_AREA, PUMP_1_AREA, PUMP_2_AREA, OUTER_RIGHT_AREA };
 
-f64 shown(host::Cockpit& c, const char* gauge, int depth, int layer) {
-    EXPECT_EQ(c.shown(gauge, depth), c.shown(gauge, depth + layer)) << gauge << " depth " << depth;
-    return c.shown(gauge, depth);
-}
-
 struct FuelPanel {
     host::Cockpit c;
     FuelPanel() {
@@ -32,8 +29,8 @@ struct FuelPanel {
         c.place("Fuelshut");
         c.update();
     }
-    f64 at(int depth) { return shown(c, G, depth, LAYER); }
-    f64 shut() { return shown(c, "Fuelshut", 1, 1); }
+    f64 at(int depth) { return shown_alike(c, G, depth, LAYER); }
+    f64 shut() { return shown_alike(c, "Fuelshut", 1, 1); }
     // Clicks an area and returns the events it sent, checking its click sound.
     Events click(Area a) {
         c.clear_log();
@@ -178,11 +175,11 @@ TEST(FuelRequest, EachClickAsksTheHostForFuelAndHoldsTheSwitchUpForTwoWholeSecon
     for (f64 t : {100.9, 102.0, 102.99}) {
         c.set_clock(t);
         c.update();
-        EXPECT_EQ(shown(c, "Fuelreq", 1, 1), 1) << "held at " << t;
+        EXPECT_EQ(shown_alike(c, "Fuelreq", 1, 1), 1) << "held at " << t;
     }
     c.set_clock(103.0);
     c.update();
-    EXPECT_EQ(shown(c, "Fuelreq", 1, 1), 0) << "back down by itself";
+    EXPECT_EQ(shown_alike(c, "Fuelreq", 1, 1), 0) << "back down by itself";
     EXPECT_EQ(c.key_events().size(), 1u) << "without an event";
 }
 

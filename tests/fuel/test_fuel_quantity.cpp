@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "../frame/both_layers.h"
 #include "cockpit.h"
 #include "frame/ids.h"
 
@@ -15,10 +16,7 @@ enum FuelrlDepth { RIGHT_TANK = 2, LEFT_TANK };
 enum FuelcDepth { TEST_SWITCH = 2, CENTRE_TANK };
 constexpr int LAYER = 3;
 
-f64 shown(host::Cockpit& c, const char* gauge, int depth) {
-    EXPECT_EQ(c.shown(gauge, depth), c.shown(gauge, depth + LAYER)) << gauge << " depth " << depth;
-    return c.shown(gauge, depth);
-}
+f64 shown(host::Cockpit& c, const char* gauge, int depth) { return layers_test::shown_alike(c, gauge, depth, LAYER); }
 
 TEST(FuelQuantity, EachTankNeedleShowsItsTankWithinItsScaleWithOrWithoutPower) {
     const struct {

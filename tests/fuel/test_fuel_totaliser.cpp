@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../frame/both_layers.h"
 #include "cockpit.h"
 #include "frame/ids.h"
 
@@ -52,10 +53,7 @@ struct Totaliser {
         c.update();
         return {text(LEFT), text(CENTRE), text(RIGHT)};
     }
-    f64 lamp(int depth) {
-        EXPECT_EQ(c.shown(G, depth), c.shown(G, depth + LAYER)) << "depth " << depth;
-        return c.shown(G, depth);
-    }
+    f64 lamp(int depth) { return layers_test::shown_alike(c, G, depth, LAYER); }
 };
 
 const std::vector<std::string> blank = {"   ", "   ", "   "};
