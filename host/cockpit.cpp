@@ -120,9 +120,22 @@ void Cockpit::kill_all() {
     while (!placed_.empty()) kill(placed_.front().name);
 }
 
+bool Cockpit::placed(const std::string& name) const {
+    for (const Placement& p : placed_)
+        if (p.name == name) return true;
+    return false;
+}
+
+bool Cockpit::updated(const std::string& name) const {
+    for (const Placement& p : placed_)
+        if (p.name == name && p.updates > 0) return true;
+    return false;
+}
+
 void Cockpit::update(int times) {
     for (int t = 0; t < times; ++t) {
-        for (const Placement& p : placed_) {
+        for (Placement& p : placed_) {
+            ++p.updates;
             GaugeHeader* g = p.header;
             if (g->callback) g->callback(g, SERVICE_PRE_UPDATE, 0);
             for (ElementBase* e = g->elements[0]; e; e = e->children ? e->children[0] : nullptr)
@@ -252,6 +265,18 @@ const MouseArea& Cockpit::area(const std::string& name, int index) const {
     int n = 0;
     for (const MouseArea* a = gauge(name)->mouse; a->kind != MOUSE_AREA_END; ++a)
         if (a->kind == MOUSE_AREA_CHILD && n++ == index) return *a;
+    throw std::out_of_range(name + " has no area " + std::to_string(index));
+}
+
+std::string Cockpit::tooltip(const std::string& name, int index) const {
+    std::vector<std::string> tips;
+    int n = 0;
+    for (const MouseArea* a = gauge(name)->mouse; a->kind != MOUSE_AREA_END; ++a) {
+        if (a->kind == MOUSE_AREA_PARENT) tips.emplace_back();
+        if (a->kind == MOUSE_AREA_TOOLTIP && !tips.empty() && a->target.tooltip) tips.back() = a->target.tooltip;
+        if (a->kind == MOUSE_AREA_END_PARENT && !tips.empty()) tips.pop_back();
+        if (a->kind == MOUSE_AREA_CHILD && n++ == index) return tips.empty() ? "" : tips.back();
+    }
     throw std::out_of_range(name + " has no area " + std::to_string(index));
 }
 
