@@ -49,7 +49,7 @@ f64 GAUGE_CALL announce_trigger(ElementBase*) {
 
 // Blanks the text and steps the counter; the value returned is not drawn.
 f64 count_updates(ElementBase* e, u32& count, bool counting, bool reset) {
-    write_text(e, "  ");
+    put_text(e, "  ");
     if (auto_announcements_enabled == 1 && counting)
         ++count;
     else if (reset)

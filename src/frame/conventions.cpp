@@ -1,5 +1,4 @@
 #include "frame/conventions.h"
-#include "platform/win32.h"
 
 #include "platform/win32.h"
 
@@ -9,16 +8,6 @@ f64 GAUGE_CALL face_overlay_frame(ElementBase*) {
     if (instrument_light_level == 1) return 1;
     if (instrument_light_level == 2) return 2;
     return 0;
-}
-
-void write_text(ElementBase* e, const char* format, s32 value) {
-    ElementString& s = as<ElementString>(e);
-    if (!s.text) return;
-    char out[1024];   // all wsprintfA ever writes
-    wsprintfA(out, format, value);
-    u32 n = 0;
-    for (; n < s.max_length && out[n]; ++n) s.text[n] = out[n];
-    s.text[n] = '\0';
 }
 
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask) { return (low_bits(var) & mask) != 0 ? 1 : 0; }

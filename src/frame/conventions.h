@@ -113,11 +113,6 @@ constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 template <u32& Word>
 f64 GAUGE_CALL shows(ElementBase*) { return Word; }
 
-// ---- texts ----------------------------------------------------------------------------------
-// Writes a string element's text with wsprintfA: never more than the element's maximum length
-// and the terminator into the host's buffer, and nothing while the host has given none.
-void write_text(ElementBase* e, const char* format, s32 value = 0);
-
 // ---- shared bit test ------------------------------------------------------------------------
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
 

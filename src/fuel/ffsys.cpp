@@ -26,9 +26,6 @@ HostVar fuel_total{.token = TOKEN_FUEL_TOTAL};
 
 constexpr const char* BLANK = "   ";
 
-// Three characters of "%03d" hold -99 to 999; a reading beyond shows the end it passed.
-void three_digits(ElementBase* e, s32 v) { write_text(e, "%03d", v < -99 ? -99 : (v > 999 ? 999 : v)); }
-
 // When the host attaches the gauge each side's reference is its wing tank and half the centre
 // tank, in whole units. A negative tank counts as empty.
 void take_attach_references() {
@@ -53,31 +50,31 @@ f64 side_display(ElementBase* e, const Side& side) {
     const f64 used = side.reference - tank;
     f64 value = battery_on;
     if (fuel_totalizer_power != 1) {
-        write_text(e, BLANK);
+        put_text(e, BLANK);
     } else if (fuel_totalizer_used_mode == 0) {
         switch (side.selector) {
             case 0:
-                three_digits(e, to_s32(quantity));
+                put_number(e, "%03d", to_s32(quantity));
                 value = quantity;
                 break;
             case 1:
                 if (flow < 9999) {
-                    three_digits(e, s32(to_u32(flow) / 10));
+                    put_number(e, "%03d", s32(to_u32(flow) / 10));
                     value = flow;
                 } else {
-                    write_text(e, BLANK);
+                    put_text(e, BLANK);
                 }
                 break;
-            case 2: write_text(e, "000"); break;
-            default: write_text(e, BLANK); break;
+            case 2: put_text(e, "000"); break;
+            default: put_text(e, BLANK); break;
         }
     } else if (fuel_totalizer_hold == 0) {
-        three_digits(e, s32(to_u32(used) / 10));   // at most 429496729: no wrap
+        put_number(e, "%03d", s32(to_u32(used) / 10));   // at most 429496729: no wrap
         value = used;
     } else {
         value = 0;   // held: the host keeps the last text
     }
-    if (battery_on == 0) write_text(e, BLANK);
+    if (battery_on == 0) put_text(e, BLANK);
     return value;
 }
 
@@ -93,10 +90,10 @@ f64 GAUGE_CALL right_display(ElementBase* e) {
 f64 GAUGE_CALL weight_display(ElementBase* e) {
     const f64 w = as<ElementString>(e).source_1.value / 100 * 3.7862 * 0.7911 + 171;
     if (fuel_totalizer_power == 1)
-        three_digits(e, to_s32(std::trunc(w) - (fuel_totalizer_fuel_only == 1 ? 171 : 0)));
+        put_number(e, "%03d", to_s32(std::trunc(w) - (fuel_totalizer_fuel_only == 1 ? 171 : 0)));
     else
-        write_text(e, BLANK);
-    if (battery_on == 0) write_text(e, BLANK);
+        put_text(e, BLANK);
+    if (battery_on == 0) put_text(e, BLANK);
     return w;
 }
 
