@@ -35,13 +35,6 @@ s32 GAUGE_CALL pump_click(PixelPoint*, u32) {
     return 0;
 }
 
-s32 GAUGE_CALL centre_switch_click(PixelPoint*, u32) {
-    fuel_centre_switch = toggled(fuel_centre_switch);
-    send_key(EVENT_FUEL_CENTRE_SWITCH);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 constexpr Fail fuel_failures = fail(3, 10, 1);
 
 // Lamps first, then switches (frame 0 down, 1 up), then the levers (frame 0 shut, 1 open).
@@ -80,13 +73,13 @@ constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 constexpr auto areas = mouse(
     click({70, 154, 24, 50}, host_switch_click<EVENT_ENG1_FUEL_VALVE_TOGGLE>),
     click({130, 154, 24, 50}, host_switch_click<EVENT_ENG2_FUEL_VALVE_TOGGLE>),
-    click({100, 104, 24, 40}, centre_switch_click),
-    click({2, 104, 24, 40}, toggle_click<cutoff_left_switch, SOUND_KIPPCLICK>),
+    click({100, 104, 24, 40}, toggle_click<fuel_centre_switch, EVENT_FUEL_CENTRE_SWITCH>),
+    click({2, 104, 24, 40}, toggle_click<cutoff_left_switch>),
     click({50, 104, 24, 40}, pump_click<fuel_pump_switch_1, fuel_pump_switch_2, EVENT_FUEL_PUMP1_SOLE_ON,
                                         EVENT_FUEL_PUMP1_TOGGLE>),
     click({150, 104, 24, 40}, pump_click<fuel_pump_switch_2, fuel_pump_switch_1, EVENT_FUEL_PUMP2_SOLE_ON,
                                          EVENT_FUEL_PUMP2_TOGGLE>),
-    click({190, 104, 24, 40}, toggle_click<cutoff_right_switch, SOUND_KIPPCLICK>));
+    click({190, 104, 24, 40}, toggle_click<cutoff_right_switch>));
 
 }  // namespace
 

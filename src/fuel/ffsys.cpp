@@ -134,10 +134,10 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({8, 56, 28, 22}, toggle_click<fuel_totalizer_power, SOUND_CLICK>),
-    click({42, 56, 28, 22}, toggle_click<fuel_totalizer_used_mode, SOUND_CLICK>),
+    click({8, 56, 28, 22}, toggle_click<fuel_totalizer_power, 0, SOUND_CLICK>),
+    click({42, 56, 28, 22}, toggle_click<fuel_totalizer_used_mode, 0, SOUND_CLICK>),
     click({76, 56, 28, 22}, reset_click),
-    click({110, 56, 28, 22}, toggle_click<fuel_totalizer_fuel_only, SOUND_CLICK>));
+    click({110, 56, 28, 22}, toggle_click<fuel_totalizer_fuel_only, 0, SOUND_CLICK>));
 
 void GAUGE_CALL totalizer_callback(GaugeHeader* gauge, u32 service, u32 extra) {
     panel_light_test<lit_depth(layer)>(gauge, service, extra);
