@@ -41,16 +41,6 @@ f64 GAUGE_CALL amber_lamp(ElementBase*) {
     return S.test_lit == 1 || S.lamp_latch == 1 ? 0 : 1;
 }
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
-template <u32& Word, SoundId Sound>
-s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
-    Word = toggled(Word);
-    request(Sound);
-    return 0;
-}
-
 // Switching on latches the amber lamp; any other click drops both.
 template <Side& S>
 s32 GAUGE_CALL guarded_switch_click(PixelPoint*, u32) {

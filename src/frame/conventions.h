@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "frame/convert.h"
 #include "frame/host.h"
@@ -61,6 +62,13 @@ struct PressTest {
     }
 };
 
+// A press on a press-to-test lamp: the lamp's flag and the timer's end, no sound.
+template <PressTest& Test, u32& Lit, HostVar& Clock, u32 Duration = 2>
+s32 GAUGE_CALL press_to_test(PixelPoint*, u32) {
+    Test.press(Lit, Clock, Duration);
+    return 0;
+}
+
 // ---- digit drums ----------------------------------------------------------------------------
 constexpr u32 bcd_digit(u32 bcd, u32 k) { return (bcd >> (4 * k)) & 0xF; }
 
@@ -100,6 +108,22 @@ s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
 
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
+
+// A picture that shows its state word as the frame.
+template <u32& Word>
+f64 GAUGE_CALL shows(ElementBase*) { return Word; }
+
+// A toggle or knob of the library's own: flips its word and clicks, no key event.
+template <u32& Word, SoundId Sound = SOUND_KIPPCLICK>
+s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
+    Word = toggled(Word);
+    request(Sound);
+    return 0;
+}
+
+// A table read at a state word: an index past its end reads the last entry.
+template <typename T, std::size_t N>
+constexpr T table_at(const T (&table)[N], u32 index) { return table[index < N ? index : N - 1]; }
 
 // ---- shared bit test ------------------------------------------------------------------------
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);

@@ -1,17 +1,8 @@
 // Gauges whose panels are not built yet: a black background and an empty mouse list each.
 #include "frame/gauge.h"
 
-CVT_UNBUILT_GAUGE(Bleedair);
-CVT_UNBUILT_GAUGE(Tempcon);
-CVT_UNBUILT_GAUGE(Tempset);
-CVT_UNBUILT_GAUGE(Apu);
-CVT_UNBUILT_GAUGE(Engstart);
-CVT_UNBUILT_GAUGE(Ductc);
-CVT_UNBUILT_GAUGE(Cabc);
-CVT_UNBUILT_GAUGE(Apuins);
 CVT_UNBUILT_GAUGE(Windshield);
 CVT_UNBUILT_GAUGE(Pitot);
-CVT_UNBUILT_GAUGE(Grdpsi);
 CVT_UNBUILT_GAUGE(Icepsi);
 CVT_UNBUILT_GAUGE(Airfoil);
 CVT_UNBUILT_GAUGE(Antiice);
@@ -68,7 +59,6 @@ CVT_UNBUILT_GAUGE(Wiskey);
 CVT_UNBUILT_GAUGE(Nav1rad);
 CVT_UNBUILT_GAUGE(Stall);
 CVT_UNBUILT_GAUGE(Sbrake);
-CVT_UNBUILT_GAUGE(Apulg);
 CVT_UNBUILT_GAUGE(Sbrakelg);
 CVT_UNBUILT_GAUGE(Stabind);
 CVT_UNBUILT_GAUGE(Apcourse);
