@@ -18,6 +18,7 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_APU_MASTER_TOGGLE, Effect::toggle, TOKEN_APU_MASTER},
 };
 }  // namespace
 
