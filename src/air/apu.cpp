@@ -27,14 +27,6 @@ f64 GAUGE_CALL test_lamp(ElementBase*) {
 f64 GAUGE_CALL starting_lamp(ElementBase*) { return apu_start_lamp_off; }
 f64 GAUGE_CALL gen_off_lamp(ElementBase*) { return apu_master == 1 && apu_gen_switch == 0 ? AMBER_LIT : AMBER_DARK; }
 
-// Upper half ON (1), lower half TEST (2); from either, any click returns to OFF.
-template <u32 Position>
-s32 GAUGE_CALL gen_switch_click(PixelPoint*, u32) {
-    apu_gen_switch = three_position(apu_gen_switch, Position);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 // Switching the master off shuts the APU down at once: no stop event, the speed falls away.
 s32 GAUGE_CALL master_click(PixelPoint*, u32) {
     apu_master = toggled(apu_master);
@@ -84,8 +76,8 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({50, 20, 24, 20}, gen_switch_click<1>),
-    click({50, 40, 24, 20}, gen_switch_click<2>),
+    click({50, 20, 24, 20}, three_position_click<apu_gen_switch, 1>),   // upper half: ON
+    click({50, 40, 24, 20}, three_position_click<apu_gen_switch, 2>),   // lower half: TEST
     click({20, 70, 24, 40}, master_click),
     click({80, 70, 24, 40}, toggle_click<apu_bleed_switch>),
     click({130, 80, 30, 30}, start_stop_click, MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK));

@@ -84,6 +84,14 @@ constexpr u32 toggled(u32 s) { return s == 0 ? 1 : 0; }
 // Three-position toggle: from the centre to the area's position, from anywhere else back to 0.
 constexpr u32 three_position(u32 s, u32 area_position) { return s == 0 ? area_position : 0; }
 
+// Its click on one area, for a toggle of the library's own: no key event.
+template <u32& Word, u32 Position>
+s32 GAUGE_CALL three_position_click(PixelPoint*, u32) {
+    Word = three_position(Word, Position);
+    request(SOUND_KIPPCLICK);
+    return 0;
+}
+
 // Lever stepped by one area through `states` states.
 constexpr u32 stepped(u32 s, u32 states) { return s + 1 >= states ? 0 : s + 1; }
 

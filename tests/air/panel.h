@@ -54,6 +54,22 @@ struct Panel {
         c.clear_log();
         return sent;
     }
+
+    // A switch or knob of the library's own: each click flips its word (where it is shared) and
+    // its picture, with its click sound and no key event.
+    void expect_flips(int area, int depth, const char* state_word, u32 sound) {
+        SCOPED_TRACE(state_word ? state_word : "a private word");
+        for (u32 expected : {1u, 0u}) {
+            click(area);
+            c.update();
+            if (state_word) {
+                EXPECT_EQ(word(state_word), expected);
+            }
+            EXPECT_EQ(shown(depth), expected);
+            EXPECT_EQ(sounds(), Sounds{sound});
+        }
+        EXPECT_EQ(events(), Events{});
+    }
 };
 
 }  // namespace air_test

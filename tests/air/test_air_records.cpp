@@ -1,25 +1,17 @@
 // What the host draws from the air panels' records: every picture's kind, frames, variable and
 // dial in both layers, which pictures glow unlit, whether the lit copy shows before the first
-// panel-light test, and the areas' clicks and cursors. The reading tests do not see these.
+// panel-light test, and the areas' clicks and cursors.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "cockpit.h"
-#include "frame/ids.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
+using namespace record_test;
 
-struct Picture {
-    u32 kind;
-    u32 frames = 0;
-    u32 token = 0;
-    std::vector<f64> dial = {};
-};
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
-Picture needle(std::vector<f64> dial) { return {ELEMENT_NEEDLE, 0, 0, std::move(dial)}; }
 const Picture face = icon(3);
 
 constexpr u32 CLICK = MOUSE_PRIMARY_CLICK;
@@ -61,32 +53,7 @@ const Gauge gauges[] = {
 
 TEST(AirRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
     host::Cockpit c;
-    for (const Gauge& g : gauges) {
-        const int n = int(g.pictures.size());
-        ASSERT_EQ(c.chain_length(g.name), 1 + 2 * n) << g.name;
-        for (int i = 0; i < n; ++i) {
-            const Picture& p = g.pictures[i];
-            for (int depth : {1 + i, 1 + n + i}) {
-                SCOPED_TRACE(testing::Message() << g.name << " depth " << depth);
-                const ElementBase* e = c.element(g.name, depth);
-                ASSERT_EQ(e->kind, p.kind);
-                if (p.kind == ELEMENT_ICON) {
-                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-                    EXPECT_EQ(r.frame_count, p.frames);
-                    EXPECT_EQ(r.switch_type, 1u);
-                    EXPECT_EQ(r.range, f64(p.frames - 1));
-                    EXPECT_EQ(r.source.token, p.token);
-                    EXPECT_NE(r.callback, nullptr);
-                } else {
-                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
-                    EXPECT_EQ(r.source.token, 0u) << "the needles keep their own counts";
-                    ASSERT_EQ(r.scale_points, p.dial.size());
-                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-                    EXPECT_NE(r.callback, nullptr);
-                }
-            }
-        }
-    }
+    for (const Gauge& g : gauges) expect_pictures(c, g.name, g.pictures);
 }
 
 TEST(AirRecords, LampsGlowInBothLayersTheLitCopyThroughoutAndInstrumentsStartUnlit) {

@@ -92,14 +92,7 @@ TEST(Apu, GeneratorSwitchGoesFromOffToTheHalfClickedAndFromEitherEndBackToOff) {
 
 TEST(Apu, BleedSwitchTogglesWithAClickAndNoEvent) {
     Apu p;
-    for (u32 expected : {1u, 0u}) {
-        p.click(BLEED);
-        p.c.update();
-        EXPECT_EQ(p.word("apu_bleed_switch"), expected);
-        EXPECT_EQ(p.shown(BLEED_SWITCH), expected);
-        EXPECT_EQ(p.sounds(), Sounds{SOUND_KIPPCLICK});
-    }
-    EXPECT_EQ(p.events(), Events{});
+    p.expect_flips(BLEED, BLEED_SWITCH, "apu_bleed_switch", SOUND_KIPPCLICK);
 }
 
 TEST(Apu, LampsAndPicturesFollowTheWordsWithoutPower) {

@@ -42,14 +42,7 @@ struct BleedPanel : Panel {
 TEST(Bleedair, EveryToggleAndKnobFlipsItsPictureWithItsClickAndNoEvent) {
     for (const Control& k : controls) {
         BleedPanel p;
-        for (u32 expected : {1u, 0u}) {
-            p.click(k.area);
-            p.c.update();
-            EXPECT_EQ(p.word(k.word), expected) << k.word;
-            EXPECT_EQ(p.shown(k.depth), expected) << k.word;
-            EXPECT_EQ(p.sounds(), Sounds{is_toggle(k) ? SOUND_KIPPCLICK : SOUND_CLICK}) << k.word;
-        }
-        EXPECT_EQ(p.events(), Events{}) << k.word;
+        p.expect_flips(k.area, k.depth, k.word, is_toggle(k) ? SOUND_KIPPCLICK : SOUND_CLICK);
     }
 }
 

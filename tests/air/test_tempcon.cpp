@@ -37,14 +37,7 @@ TEST(Tempcon, PacksAutoSwitchesAndKnobsFlipWithTheirClicksAndNoEvent) {
     };
     for (const auto& k : controls) {
         AirConditioning p;
-        for (u32 expected : {1u, 0u}) {
-            p.click(k.area);
-            p.c.update();
-            EXPECT_EQ(p.word(k.word), expected) << k.word;
-            EXPECT_EQ(p.shown(k.depth), expected) << k.word;
-            EXPECT_EQ(p.sounds(), Sounds{k.sound}) << k.word;
-        }
-        EXPECT_EQ(p.events(), Events{}) << k.word;
+        p.expect_flips(k.area, k.depth, k.word, k.sound);
     }
 }
 
@@ -177,13 +170,7 @@ TEST(Tempset, NeedlesRepeatTheSelectionsOnlyWhileAutoIsOn) {
 
 TEST(Tempset, SwitchTogglesWithAClickAndNoEvent) {
     Panel p("Tempset", 4);
-    for (f64 expected : {1.0, 0.0}) {
-        p.click(0);
-        p.c.update();
-        EXPECT_EQ(p.shown(4), expected);
-        EXPECT_EQ(p.sounds(), Sounds{SOUND_KIPPCLICK});
-    }
-    EXPECT_EQ(p.events(), Events{});
+    p.expect_flips(0, 4, nullptr, SOUND_KIPPCLICK);
 }
 
 }  // namespace
