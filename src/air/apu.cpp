@@ -15,17 +15,15 @@ constinit u32 apu_test_now = 0;
 constinit PressTest apu_test{apu_test_end, apu_test_now};
 HostVar clock{.token = TOKEN_TIME_SECONDS};
 
-constexpr f64 AMBER_LIT = 0, AMBER_DARK = 1;
-
 f64 GAUGE_CALL start_stop_button(ElementBase*) { return apu_master != 0 ? apu_running : 0; }
 
 f64 GAUGE_CALL test_lamp(ElementBase*) {
     apu_test.step(apu_test_lit, clock, 18);
-    return apu_test_lit == 1 ? AMBER_LIT : AMBER_DARK;
+    return lamp_lit_at_0(apu_test_lit == 1);
 }
 
 f64 GAUGE_CALL starting_lamp(ElementBase*) { return apu_start_lamp_off; }
-f64 GAUGE_CALL gen_off_lamp(ElementBase*) { return apu_master == 1 && apu_gen_switch == 0 ? AMBER_LIT : AMBER_DARK; }
+f64 GAUGE_CALL gen_off_lamp(ElementBase*) { return lamp_lit_at_0(apu_master == 1 && apu_gen_switch == 0); }
 
 // Switching the master off shuts the APU down at once: no stop event, the speed falls away.
 s32 GAUGE_CALL master_click(PixelPoint*, u32) {

@@ -19,8 +19,6 @@ constinit u32 bleed_test_now = 0;
 constinit PressTest bleed_test{bleed_test_end, bleed_test_now};
 HostVar clock{.token = TOKEN_TIME_SECONDS};
 
-constexpr f64 AMBER_LIT = 0, AMBER_DARK = 1;
-
 // The supply comes on with all eight required controls on and goes off only with the lower left
 // toggle or the middle right knob; the other six can be switched off under a running supply.
 void bleed_supply_update() {
@@ -39,7 +37,7 @@ f64 GAUGE_CALL knob_6_and_supply(ElementBase*) {
 template <u32& Lit>
 f64 GAUGE_CALL test_lamp(ElementBase*) {
     bleed_test.step(Lit, clock, 18);
-    return Lit == 1 ? AMBER_LIT : AMBER_DARK;
+    return lamp_lit_at_0(Lit == 1);
 }
 
 template <u32& Lit>

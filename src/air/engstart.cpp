@@ -24,8 +24,6 @@ HostVar clock{.token = TOKEN_TIME_SECONDS};
 HostVar eng1_n2{.token = TOKEN_ENG1_N2};
 HostVar eng2_n2{.token = TOKEN_ENG2_N2};
 
-constexpr f64 AMBER_LIT = 0, AMBER_DARK = 1;
-
 // One starter event for every whole percent from 1 to 10 below N2, each call; past 25 % the
 // engine runs by itself and the switch goes to its run position.
 void run_starter(u32 selected, u32& start_switch, f64 n2, u32 starter_event) {
@@ -48,10 +46,9 @@ f64 GAUGE_CALL engine_start_sequencer(ElementBase*) {
 // 25 % on either engine leaves it dark too.
 f64 GAUGE_CALL start_lamp_frame(ElementBase*) {
     engstart_test.step(engstart_test_lit, clock, 18);
-    if (engstart_test_lit == 1) return AMBER_LIT;
     const f64 n2_1 = eng1_n2.value, n2_2 = eng2_n2.value;
     const bool starting = (n2_1 < 25 && n2_2 < 25) || (n2_1 > 25 && n2_2 < 25) || (n2_1 < 25 && n2_2 > 25);
-    return start_master == 1 && starting ? AMBER_LIT : AMBER_DARK;
+    return lamp_lit_at_0(engstart_test_lit == 1 || (start_master == 1 && starting));
 }
 
 s32 GAUGE_CALL start_master_click(PixelPoint*, u32) {

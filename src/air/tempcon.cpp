@@ -33,7 +33,6 @@ constinit u32 tempcon_test_now = 0;
 constinit PressTest tempcon_test{tempcon_test_end, tempcon_test_now};
 HostVar lamp_clock{.token = TOKEN_TIME_SECONDS};
 
-constexpr f64 AMBER_LIT = 0, AMBER_DARK = 1;
 constexpr u32 TURNED_DOWN = 1, TURNED_UP = 2;
 
 template <Selector& S>
@@ -49,12 +48,12 @@ f64 GAUGE_CALL regulation_switch(ElementBase*) { return guarded_show(duct_regula
 template <u32& Lit, u32& DuctOk>
 f64 GAUGE_CALL overheat_lamp(ElementBase*) {
     tempcon_test.step(Lit, lamp_clock, 18);
-    return Lit == 1 ? AMBER_LIT : (DuctOk == 0 ? AMBER_LIT : AMBER_DARK);
+    return lamp_lit_at_0(Lit == 1 || DuctOk == 0);
 }
 
 f64 GAUGE_CALL test_only_lamp(ElementBase*) {
     tempcon_test.step(tempcon_test_lit_top, lamp_clock, 18);
-    return tempcon_test_lit_top == 1 ? AMBER_LIT : AMBER_DARK;
+    return lamp_lit_at_0(tempcon_test_lit_top == 1);
 }
 
 s32 GAUGE_CALL regulation_click(PixelPoint*, u32) {

@@ -116,6 +116,8 @@ s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
 
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
+// Lamps whose lit picture is frame 0 (the amber press-to-test lamps): frame 0 when on, 1 off.
+constexpr f64 lamp_lit_at_0(bool on) { return on ? 0.0 : 1.0; }
 
 // A picture that shows its state word as the frame.
 template <u32& Word>
