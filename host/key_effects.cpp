@@ -23,8 +23,8 @@ constexpr KeyEffect table[] = {
     {EVENT_ANTISKID_TOGGLE, Effect::toggle, TOKEN_ANTISKID},
     {EVENT_THROTTLE1_SET, Effect::set_value, TOKEN_THROTTLE1},
     {EVENT_THROTTLE2_SET, Effect::set_value, TOKEN_THROTTLE2},
-    {EVENT_FLAPS_INC, Effect::step, TOKEN_FLAPS, 16383.0 / 5, 16383},
-    {EVENT_FLAPS_DEC, Effect::step, TOKEN_FLAPS, -16383.0 / 5, 16383},
+    {EVENT_FLAPS_INC, Effect::add, TOKEN_FLAPS, 16383.0 / 5, 0, 16383},
+    {EVENT_FLAPS_DEC, Effect::add, TOKEN_FLAPS, -16383.0 / 5, 0, 16383},
     {EVENT_GEAR_UP, Effect::set_zero, TOKEN_GEAR_HANDLE},
     {EVENT_GEAR_DOWN, Effect::set_amount, TOKEN_GEAR_HANDLE, 16383},
     {EVENT_LIFT_DUMPERS_ARM, Effect::set_one, TOKEN_LIFT_DUMPER_ARM},
@@ -36,6 +36,22 @@ constexpr KeyEffect table[] = {
     {EVENT_AVIONICS_TOGGLE, Effect::toggle, TOKEN_AVIONICS_MASTER},
     {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
     {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
+    // the autopilot and the flight director
+    {EVENT_AP_MASTER_TOGGLE, Effect::toggle, TOKEN_AP_MASTER},
+    {EVENT_AP_HDG_ON, Effect::set_one, TOKEN_AP_HEADING_HOLD},
+    {EVENT_AP_HDG_OFF, Effect::set_zero, TOKEN_AP_HEADING_HOLD},
+    {EVENT_AP_ALT_HOLD_ON, Effect::set_one, TOKEN_AP_ALTITUDE_HOLD},
+    {EVENT_AP_ALT_HOLD_OFF, Effect::set_zero, TOKEN_AP_ALTITUDE_HOLD},
+    {EVENT_HEADING_BUG_INC, Effect::turn, TOKEN_HEADING_BUG, 1, 0, 360},
+    {EVENT_HEADING_BUG_DEC, Effect::turn, TOKEN_HEADING_BUG, -1, 0, 360},
+    {EVENT_AP_ALT_SELECT_INC, Effect::add, TOKEN_AP_ALTITUDE_SELECT, 100, 0, 99900},
+    {EVENT_AP_ALT_SELECT_DEC, Effect::add, TOKEN_AP_ALTITUDE_SELECT, -100, 0, 99900},
+    {EVENT_AP_VS_INC, Effect::add, TOKEN_AP_VS_SELECT, 100, -9900, 9900},
+    {EVENT_AP_VS_DEC, Effect::add, TOKEN_AP_VS_SELECT, -100, -9900, 9900},
+    {EVENT_AP_SPEED_INC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, 1, 0, 999},
+    {EVENT_AP_SPEED_DEC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, -1, 0, 999},
+    {EVENT_FD_TOGGLE, Effect::toggle, TOKEN_FD_ON},
+    // the APU
     {EVENT_APU_MASTER_TOGGLE, Effect::toggle, TOKEN_APU_MASTER},
 };
 }  // namespace

@@ -112,8 +112,8 @@ constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 constexpr auto areas = mouse(
     click({56, 10, 24, 40}, toggle_click<pack_left_switch>),
     click({100, 10, 24, 40}, toggle_click<pack_right_switch>),
-    click({10, 10, 30, 30}, toggle_click<tempcon_knob_left, SOUND_CLICK>),
-    click({140, 10, 30, 30}, toggle_click<tempcon_knob_right, SOUND_CLICK>),
+    click({10, 10, 30, 30}, toggle_click<tempcon_knob_left, 0, SOUND_CLICK>),
+    click({140, 10, 30, 30}, toggle_click<tempcon_knob_right, 0, SOUND_CLICK>),
     click({76, 96, 28, 8}, toggle_click<duct_regulation_guard>),
     click({80, 104, 24, 36}, regulation_click),
     click({30, 150, 24, 40}, toggle_click<temp_auto_left>),
