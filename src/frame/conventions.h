@@ -90,6 +90,9 @@ inline u32 guarded_show(u32& sw, u32 guard) {
     return sw;
 }
 
+// Guarded lever stepped by one area: steps only while its guard is open, else falls back to 0.
+constexpr u32 guarded_stepped(u32 s, u32 guard, u32 states) { return guard == 1 && s < states - 1 ? s + 1 : 0; }
+
 // A switch the host keeps and no state word mirrors: the click sends its event and sounds.
 template <u32 Event, SoundId Sound = SOUND_KIPPCLICK>
 s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
@@ -103,6 +106,14 @@ constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 
 // ---- shared bit test ------------------------------------------------------------------------
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
+
+// ---- texts ----------------------------------------------------------------------------------
+// A string element's text, written with wsprintfA and cut at the element's maximum length; nothing
+// is written while the host has given no buffer.
+void write_text(ElementBase* e, const char* text);
+// A number alone in a field of the element's width ("%04d"): a value too wide for the field is
+// held to the largest or smallest that fits.
+void write_number(ElementBase* e, const char* format, s32 value);
 
 // ---- element access -------------------------------------------------------------------------
 template <typename Record>
