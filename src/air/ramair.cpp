@@ -24,9 +24,6 @@ f64 GAUGE_CALL test_lamp(ElementBase*) {
     return ramair_test_lit == 1 ? 0 : 1;
 }
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
 // A closed guard holds what lies under it off; frame 0 draws nothing, leaving the guard's picture.
 template <u32& Control, u32& Guard>
 f64 GAUGE_CALL under_guard(ElementBase*) { return guarded_show(Control, Guard); }
@@ -42,13 +39,6 @@ s32 GAUGE_CALL ram_air_click(PixelPoint*, u32) {
 
 s32 GAUGE_CALL selector_click(PixelPoint*, u32) {
     ramair_selector = guarded_stepped(ramair_selector, ramair_selector_guard, 4);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
-template <u32& Guard>
-s32 GAUGE_CALL guard_click(PixelPoint*, u32) {
-    Guard = toggled(Guard);
     request(SOUND_KIPPCLICK);
     return 0;
 }
@@ -69,9 +59,9 @@ constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
     click({16, 44, 20, 24}, ram_air_click),
-    click({12, 20, 28, 24}, guard_click<ramair_guard>),
+    click({12, 20, 28, 24}, toggle_click<ramair_guard>),
     click({64, 44, 20, 24}, selector_click),
-    click({60, 20, 28, 24}, guard_click<ramair_selector_guard>),
+    click({60, 20, 28, 24}, toggle_click<ramair_selector_guard>),
     click({108, 10, 20, 20}, test_lamp_press));
 
 }  // namespace

@@ -93,6 +93,18 @@ inline u32 guarded_show(u32& sw, u32 guard) {
 // Guarded lever stepped by one area: steps only while its guard is open, else falls back to 0.
 constexpr u32 guarded_stepped(u32 s, u32 guard, u32 states) { return guard == 1 && s < states - 1 ? s + 1 : 0; }
 
+// A picture showing a word of the cockpit's own as its frame.
+template <u32& Word>
+f64 GAUGE_CALL shows(ElementBase*) { return Word; }
+
+// A switch, guard or knob of the cockpit's own: the click flips its word and sounds.
+template <u32& Word, SoundId Sound = SOUND_KIPPCLICK>
+s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
+    Word = toggled(Word);
+    request(Sound);
+    return 0;
+}
+
 // A switch the host keeps and no state word mirrors: the click sends its event and sounds.
 template <u32 Event, SoundId Sound = SOUND_KIPPCLICK>
 s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {

@@ -9,10 +9,11 @@ namespace {
 // wsprintfA writes at most 1024 bytes, the terminator included.
 constexpr u32 FORMAT_LIMIT = 1024;
 
-void put(ElementBase* e, const char* formatted) {
+// `length` is what wsprintfA wrote, the terminator not counted.
+void put(ElementBase* e, const char* formatted, int length) {
     ElementString& s = as<ElementString>(e);
     if (!s.text) return;
-    const u32 n = static_cast<u32>(std::strlen(formatted));
+    const u32 n = length > 0 ? static_cast<u32>(length) : 0;
     const u32 kept = n < s.max_length ? n : s.max_length;
     std::memcpy(s.text, formatted, kept);
     s.text[kept] = '\0';
@@ -29,8 +30,7 @@ s32 largest_in(u32 width) {
 
 void write_text(ElementBase* e, const char* text) {
     char formatted[FORMAT_LIMIT];
-    wsprintfA(formatted, "%s", text);
-    put(e, formatted);
+    put(e, formatted, wsprintfA(formatted, "%s", text));
 }
 
 void write_number(ElementBase* e, const char* format, s32 value) {
@@ -40,8 +40,7 @@ void write_number(ElementBase* e, const char* format, s32 value) {
     if (value > hi) value = hi;
     if (value < lo) value = lo;
     char formatted[FORMAT_LIMIT];
-    wsprintfA(formatted, format, value);
-    put(e, formatted);
+    put(e, formatted, wsprintfA(formatted, format, value));
 }
 
 }  // namespace cvt

@@ -31,9 +31,6 @@ constinit u32 aimain_test_now = 0;
 constinit PressTest aimain_test{aimain_test_end, aimain_test_now};
 HostVar clock{.token = TOKEN_TIME_SECONDS};
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
 // A closed guard holds its lever down; frame 0 draws nothing, leaving the guard's picture.
 template <u32& Lever, u32& Guard>
 f64 GAUGE_CALL guarded_lever(ElementBase*) { return guarded_show(Lever, Guard); }
@@ -49,13 +46,6 @@ template <u32 Position>
 s32 GAUGE_CALL three_position_click(PixelPoint*, u32) {
     aimain_3pos_switch = three_position(aimain_3pos_switch, Position);
     request(SOUND_KIPPCLICK);
-    return 0;
-}
-
-template <u32& Word, SoundId Sound>
-s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
-    Word = toggled(Word);
-    request(Sound);
     return 0;
 }
 

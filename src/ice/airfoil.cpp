@@ -14,8 +14,6 @@ constinit u32 wing_antiice_temp_left = 0;
 constinit u32 wing_antiice_temp_right = 0;
 constinit u32 airfoil_switch = 0;
 
-constexpr u32 capped_step(u32 t, u32 cap) { return t + 1 < cap ? t + 1 : cap; }
-
 // The right wing runs warmer; the lever raises both by a degree.
 template <u32& Temp, u32& Valve, u32 Cap, u32 LeverCap>
 f64 GAUGE_CALL wing_temperature(ElementBase*) {
@@ -24,20 +22,12 @@ f64 GAUGE_CALL wing_temperature(ElementBase*) {
     if (t < 10) t = 10;
     if (battery_on == 0) t = 10;
     if (Valve == 0) t = 10;
-    if (Valve == 1 && airfoil_switch == 0) t = capped_step(t, Cap);
-    if (Valve == 1 && airfoil_switch == 1) t = capped_step(t, LeverCap);
+    if (Valve == 1 && airfoil_switch == 0) t = step_up(t, Cap);
+    if (Valve == 1 && airfoil_switch == 1) t = step_up(t, LeverCap);
     // Open: one more step up; closed: one down, so a cold dial rests just below its zero mark.
     if (Valve == 1) t = t + 1;
     if (Valve == 0) t = t - 1;
     return t;
-}
-
-f64 GAUGE_CALL lever(ElementBase*) { return airfoil_switch; }
-
-s32 GAUGE_CALL lever_click(PixelPoint*, u32) {
-    airfoil_switch = toggled(airfoil_switch);
-    request(SOUND_KIPPCLICK);
-    return 0;
 }
 
 NeedleScalePoint right_dial[] = {{.x = 104, .y = 96, .value = 0}, {.x = 100, .y = 86, .value = 10},
@@ -47,7 +37,7 @@ NeedleScalePoint left_dial[] = {{.x = 24, .y = 96, .value = 0}, {.x = 20, .y = 8
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Icon{.id = pictures::TOGGLE_SWITCH, .x = 70, .y = 110, .show = lever},
+    Icon{.id = pictures::TOGGLE_SWITCH, .x = 70, .y = 110, .show = shows<airfoil_switch>},
     Needle{.id = P + 20, .x = 126, .y = 76, .pivot_x = 3, .pivot_y = 30, .scale = scale(right_dial),
            .show = wing_temperature<wing_antiice_temp_right, wing_antiice_valve_right, 580, 590>},
     Needle{.id = P + 20, .x = 46, .y = 76, .pivot_x = 3, .pivot_y = 30, .scale = scale(left_dial),
@@ -55,7 +45,7 @@ constexpr auto layer = elements(
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);
 
-constexpr auto areas = mouse(click({70, 110, 24, 40}, lever_click));
+constexpr auto areas = mouse(click({70, 110, 24, 40}, toggle_click<airfoil_switch>));
 
 }  // namespace
 

@@ -8,9 +8,6 @@ using namespace cvt;
 
 constexpr s32 P = pictures_of("Antiice");
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
 // One area steps the selector centre, up, centre, down: into up or down switches the host's
 // anti-ice on, back into a centre position off. The host has one switch for both engines.
 template <u32& Selector>

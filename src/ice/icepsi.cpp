@@ -11,8 +11,6 @@ constexpr s32 P = pictures_of("Icepsi");
 constinit u32 eng_antiice_press_left = 0;
 constinit u32 eng_antiice_press_right = 0;
 
-constexpr u32 capped_step(u32 p, u32 cap) { return p + 1 < cap ? p + 1 : cap; }
-
 // `Tested` is the test switch position that tests this side, `Other` the one that tests the other.
 template <u32& Pressure, u32& Selector, u32 Tested, u32 Other>
 f64 GAUGE_CALL anti_ice_pressure(ElementBase*) {
@@ -22,9 +20,9 @@ f64 GAUGE_CALL anti_ice_pressure(ElementBase*) {
     if (p < 10) p = 10;
     if (battery_on == 0) p = 10;
     if (s == 0 || s == 2) p = 10;
-    if (s == 1 && (t == 0 || t == Other)) p = capped_step(p, 540);
-    if (s == 3 && (t == 0 || t == Other)) p = capped_step(p, 520);
-    if (s == 1 && t == Tested) p = capped_step(p, 1000);
+    if (s == 1 && (t == 0 || t == Other)) p = step_up(p, 540);
+    if (s == 3 && (t == 0 || t == Other)) p = step_up(p, 520);
+    if (s == 1 && t == Tested) p = step_up(p, 1000);
     // Air on: one more step up; off: one down, so an idle dial rests just below its zero mark.
     if (s == 1 || s == 3) p = p + 1;
     if (s == 0 || s == 2) p = p - 1;

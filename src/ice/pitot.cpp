@@ -10,28 +10,19 @@ constexpr s32 P = pictures_of("Pitot");
 template <u32& Heat>
 f64 GAUGE_CALL heat_off_lamp(ElementBase*) { return lamp(Heat == 0); }
 
-template <u32& Heat>
-f64 GAUGE_CALL heat_switch(ElementBase*) { return Heat; }
-
-template <u32& Heat>
-s32 GAUGE_CALL heat_click(PixelPoint*, u32) {
-    Heat = toggled(Heat);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .x = 40, .y = 6, .show = heat_off_lamp<pitot_heat_right>, .bright = true},
     Icon{.id = P + 10, .x = 8, .y = 6, .show = heat_off_lamp<pitot_heat_left>, .bright = true},
-    Icon{.id = pictures::TOGGLE_SWITCH, .x = 40, .y = 34, .show = heat_switch<pitot_heat_right>},
-    Icon{.id = pictures::TOGGLE_SWITCH, .x = 8, .y = 34, .show = heat_switch<pitot_heat_left>});
+    Icon{.id = pictures::TOGGLE_SWITCH, .x = 40, .y = 34, .show = shows<pitot_heat_right>},
+    Icon{.id = pictures::TOGGLE_SWITCH, .x = 8, .y = 34, .show = shows<pitot_heat_left>});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 // In the order of the switch pictures.
 constexpr auto areas = mouse(
-    click({40, 34, 24, 40}, heat_click<pitot_heat_right>),
-    click({8, 34, 24, 40}, heat_click<pitot_heat_left>));
+    click({40, 34, 24, 40}, toggle_click<pitot_heat_right>),
+    click({8, 34, 24, 40}, toggle_click<pitot_heat_left>));
 
 }  // namespace
 

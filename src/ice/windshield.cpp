@@ -16,19 +16,10 @@ constinit u32 windshield_test_now = 0;
 constinit PressTest windshield_test{windshield_test_end, windshield_test_now};
 HostVar clock{.token = TOKEN_TIME_SECONDS};
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
 template <u32& Lit>
 f64 GAUGE_CALL test_lamp(ElementBase*) {
     windshield_test.step(Lit, clock, 18);
     return lamp(Lit == 1);
-}
-
-s32 GAUGE_CALL main_switch_click(PixelPoint*, u32) {
-    windshield_main_switch = toggled(windshield_main_switch);
-    request(SOUND_KIPPCLICK);
-    return 0;
 }
 
 // One area steps the lever down, centre, up, centre.
@@ -55,7 +46,7 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({34, 90, 28, 20}, main_switch_click),
+    click({34, 90, 28, 20}, toggle_click<windshield_main_switch>),
     click({10, 40, 24, 40}, lever_click<windshield_sel_left>),
     click({58, 40, 24, 40}, lever_click<windshield_sel_right>),
     click({14, 8, 18, 18}, test_lamp_press<windshield_test_left_lit>),
