@@ -21,6 +21,10 @@ constexpr KeyEffect table[] = {
     {EVENT_ENG_ANTI_ICE_ON, Effect::set_one, TOKEN_ENG_ANTI_ICE},
     {EVENT_ENG_ANTI_ICE_OFF, Effect::set_zero, TOKEN_ENG_ANTI_ICE},
     {EVENT_RAM_AIR_TOGGLE, Effect::toggle, TOKEN_RAM_AIR},
+    {EVENT_PARKING_BRAKE_TOGGLE, Effect::toggle, TOKEN_PARKING_BRAKE},
+    {EVENT_AVIONICS_TOGGLE, Effect::toggle, TOKEN_AVIONICS_MASTER},
+    {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
+    {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
 };
 }  // namespace
 

@@ -29,7 +29,7 @@ constexpr Band mid_pressure_bands[] = {
     {20000, 25000, 2400}, {25000, 30000, 4600}, {30000, 35000, 6900}, {36000, HIGHEST, ALWAYS}};
 
 void press_warning(ElementBase* e) {
-    write_text(e, "PRESS");
+    put_text(e, "PRESS");
     request(SOUND_CABWARN);
 }
 
@@ -40,7 +40,7 @@ void judge_bands(ElementBase* e, const Band (&bands)[N], f64 a, u32 s) {
         if (b.warns_below == ALWAYS || s < b.warns_below)
             press_warning(e);
         else
-            write_text(e, " ");
+            put_text(e, " ");
     }
 }
 
@@ -52,9 +52,9 @@ f64 GAUGE_CALL pressure_warning(ElementBase* e) {
     else if (d > 67 && d < 78)
         judge_bands(e, mid_pressure_bands, a, s);
     else if (d > 78)
-        s > 9000 ? press_warning(e) : write_text(e, " ");
+        s > 9000 ? press_warning(e) : put_text(e, " ");
     else
-        write_text(e, " ");
+        put_text(e, " ");
     return s;
 }
 
@@ -69,7 +69,7 @@ constexpr u32 FROM_ZERO = 0;   // the first legend takes every selection below i
 template <std::size_t N>
 void name_altitude(ElementBase* e, const Legend (&legends)[N], u32 s) {
     for (const Legend& l : legends)
-        if ((l.above == FROM_ZERO || s > l.above) && s < l.below) write_text(e, l.text);
+        if ((l.above == FROM_ZERO || s > l.above) && s < l.below) put_text(e, l.text);
 }
 
 constexpr Legend low_pressure_legends[] = {{FROM_ZERO, 3700, "20000"}, {3700, 6400, "25000"}, {6400, 9000, "30000"}};
@@ -80,7 +80,7 @@ constexpr Legend mid_pressure_legends[] = {
 template <std::size_t N>
 void blank_in_warning_bands(ElementBase* e, const Band (&bands)[N], f64 a, u32 s) {
     for (const Band& b : bands)
-        if (b.warns_below != ALWAYS && a > b.above && a < b.below && s < b.warns_below) write_text(e, " ");
+        if (b.warns_below != ALWAYS && a > b.above && a < b.below && s < b.warns_below) put_text(e, " ");
 }
 
 f64 GAUGE_CALL legend(ElementBase* e) {
@@ -95,9 +95,9 @@ f64 GAUGE_CALL legend(ElementBase* e) {
             blank_in_warning_bands(e, mid_pressure_bands, a, s);
         }
     } else if (d <= 78) {
-        write_text(e, " SSL ");
+        put_text(e, " SSL ");
     } else if (s > 9000) {
-        write_text(e, " ");
+        put_text(e, " ");
     }
     return s;
 }
@@ -106,9 +106,9 @@ f64 GAUGE_CALL legend(ElementBase* e) {
 f64 GAUGE_CALL altimeter_setting(ElementBase* e) {
     const f64 hpa = as<ElementString>(e).source_1.value;
     if (lookup(altitude_var) < 1000)
-        write_text(e, " QNH");
+        put_text(e, " QNH");
     else
-        write_number(e, "%04d", to_s32(hpa));
+        put_number(e, "%04d", to_s32(hpa));
     return hpa;
 }
 

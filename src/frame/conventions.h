@@ -120,12 +120,11 @@ constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
 
 // ---- texts ----------------------------------------------------------------------------------
-// A string element's text, written with wsprintfA and cut at the element's maximum length; nothing
-// is written while the host has given no buffer.
-void write_text(ElementBase* e, const char* text);
-// A number alone in a field of the element's width ("%04d"): a value too wide for the field is
-// held to the largest or smallest that fits.
-void write_number(ElementBase* e, const char* format, s32 value);
+// Into the host's text buffer: never more than the element's maximum length and the terminator,
+// nothing while the host has given no buffer.
+void put_text(ElementBase* e, const char* text);
+// A number in the element's format ("%02d", "%03d"), clamped to the values that fit the field.
+void put_number(ElementBase* e, const char* format, s32 value);
 
 // ---- element access -------------------------------------------------------------------------
 template <typename Record>

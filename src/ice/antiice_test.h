@@ -37,7 +37,7 @@ f64 GAUGE_CALL test_sequencer(ElementBase* e) {
     }
     T.level = T.count * T.rate / Period.scale;   // the product keeps its low 32 bits
     if (T.level > Period.end) T = AntiIceTest{};
-    write_text(e, Period.blank);
+    put_text(e, Period.blank);
     return v;
 }
 
