@@ -113,6 +113,13 @@ inline u32 guarded_show(u32& sw, u32 guard) {
     return sw;
 }
 
+// Guarded lever stepped by one area: steps only while its guard is open, else falls back to 0.
+constexpr u32 guarded_stepped(u32 s, u32 guard, u32 states) { return guard == 1 && s < states - 1 ? s + 1 : 0; }
+
+// A picture showing a word of the cockpit's own as its frame.
+template <u32& Word>
+f64 GAUGE_CALL shows(ElementBase*) { return Word; }
+
 // A switch the host keeps and no state word mirrors: the click sends its event and sounds.
 template <u32 Event, SoundId Sound = SOUND_KIPPCLICK, u32 Value = 0>
 s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
@@ -137,10 +144,6 @@ constexpr MouseFunction host_knob_step = host_switch_click<Event, SOUND_CLICK, V
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 // Lamps whose lit picture is frame 0 (the amber press-to-test lamps): frame 0 when on, 1 off.
 constexpr f64 lamp_lit_at_0(bool on) { return on ? 0.0 : 1.0; }
-
-// A picture that shows its state word as the frame.
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
 
 // A table read at a state word: an index past its end reads the last entry.
 template <typename T, std::size_t N>

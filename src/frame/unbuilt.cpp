@@ -1,19 +1,6 @@
 // Gauges whose panels are not built yet: a black background and an empty mouse list each.
 #include "frame/gauge.h"
 
-CVT_UNBUILT_GAUGE(Windshield);
-CVT_UNBUILT_GAUGE(Pitot);
-CVT_UNBUILT_GAUGE(Icepsi);
-CVT_UNBUILT_GAUGE(Airfoil);
-CVT_UNBUILT_GAUGE(Antiice);
-CVT_UNBUILT_GAUGE(Aitest);
-CVT_UNBUILT_GAUGE(Aimain);
-CVT_UNBUILT_GAUGE(Diffpress);
-CVT_UNBUILT_GAUGE(Ramair);
-CVT_UNBUILT_GAUGE(Cabvs);
-CVT_UNBUILT_GAUGE(Spdrive);
-CVT_UNBUILT_GAUGE(Mancon);
-CVT_UNBUILT_GAUGE(Cabalt);
 CVT_UNBUILT_GAUGE(Vhf1nav);
 CVT_UNBUILT_GAUGE(Vhf2nav);
 CVT_UNBUILT_GAUGE(Avimaster);
@@ -55,5 +42,4 @@ CVT_UNBUILT_GAUGE(Flapind);
 CVT_UNBUILT_GAUGE(Oat);
 CVT_UNBUILT_GAUGE(Fofire);
 CVT_UNBUILT_GAUGE(Masterwarn);
-CVT_UNBUILT_GAUGE(Aitestfsx);
 CVT_UNBUILT_GAUGE(Fuelreq);
