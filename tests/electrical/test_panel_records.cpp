@@ -5,14 +5,11 @@
 
 #include <vector>
 
-#include "../frame/picture_records.h"
-#include "cockpit.h"
-#include "frame/ids.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
-using namespace records_test;
-Picture light(u32 token) { return shows_variable(token); }
+using namespace record_test;
 
 struct Layer {
     const char* gauge;
@@ -40,12 +37,7 @@ const Layer layers[] = {
 
 TEST(PowerAndLightingRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
     host::Cockpit c;
-    for (const Layer& l : layers) {
-        const int n = int(l.pictures.size());
-        ASSERT_EQ(c.chain_length(l.gauge), 1 + 2 * n) << l.gauge;
-        for (int i = 0; i < n; ++i)
-            for (int depth : {1 + i, 1 + n + i}) expect_picture(c, l.gauge, depth, l.pictures[i]);
-    }
+    for (const Layer& l : layers) expect_pictures(c, l.gauge, l.pictures);
 }
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "../frame/picture_records.h"
+#include "../frame/pictures.h"
 #include "cockpit.h"
 #include "frame/ids.h"
 
 namespace {
 using namespace cvt;
 
-using records_test::Picture;
+using record_test::Picture;
 
 // A picture with what the host reads beside it: its glow, its failure list, flag 0x80.
 struct Element {
@@ -24,17 +24,17 @@ struct Element {
     u32 second_failure = 0;      // key after 20, or 0 for a list of one entry (or none)
     bool needle_flag_80 = true;
 };
-Element icon(u32 frames, u32 token = 0) { return {records_test::icon(frames, token)}; }
-Element lamp(u32 token = 0) { return {records_test::icon(2, token), true}; }
-Element valve_lamp(u32 token) { return {records_test::shows_variable(token), true}; }
+Element icon(u32 frames, u32 token = 0) { return {record_test::icon(frames, token)}; }
+Element lamp(u32 token = 0) { return {record_test::icon(2, token), true}; }
+Element valve_lamp(u32 token) { return {record_test::light(token), true}; }
 Element face() { return icon(3); }
-Element dial(std::vector<f64> values, u32 token = 0) { return {records_test::needle(std::move(values), token), false, 2}; }
-Element text(u32 token = 0) { return {records_test::text(token)}; }
+Element dial(std::vector<f64> values, u32 token = 0) { return {record_test::needle(std::move(values), token), false, 2}; }
+Element text(u32 token = 0) { return {record_test::text(token)}; }
 Element with_failure(Element e, u32 key) {
     e.second_failure = key;
     return e;
 }
-Element shows_variable(u32 token) { return {records_test::shows_variable(token)}; }
+Element shows_variable(u32 token) { return {record_test::light(token)}; }
 Element without_80(Element e) {
     e.needle_flag_80 = false;
     return e;
@@ -116,7 +116,7 @@ TEST(EngineAndFuelRecords, EveryPictureHasItsKindFramesVariableDialGlowAndFailur
             for (int depth : {1 + i, 1 + n + i}) {
                 const bool lit = depth > n;
                 SCOPED_TRACE(testing::Message() << panel.gauge << " depth " << depth);
-                records_test::expect_picture(c, panel.gauge, depth, x.picture);
+                record_test::expect_picture(c, panel.gauge, depth, x.picture);
                 const ElementBase* e = c.element(panel.gauge, depth);
                 EXPECT_EQ((e->image_flags & IMAGE_BRIGHT) != 0, lit || x.glows);
                 expect_failures(e, lit, x);

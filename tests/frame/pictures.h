@@ -1,5 +1,6 @@
-// What the host reads from a gauge's element records, described per picture of one layer and
-// checked in both layers: kind, an icon's frames, variable and callback, a needle's dial.
+// What the host draws from a gauge's records, element by element in both layers: the kind, an
+// icon's frame count and variable, a needle's variable and dial values. Callbacks do not show
+// these, so a wrong frame count or dial point would pass every reading test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,12 +8,15 @@
 #include <vector>
 
 #include "cockpit.h"
-#include "frame/records.h"
+#include "frame/ids.h"
 
-namespace records_test {
+namespace record_test {
+
 using cvt::f64;
 using cvt::u32;
 
+// One element of a layer: an icon of `frames` shown by its callback, a light switch showing its
+// host light variable itself, or a needle reading `dial` at its points.
 struct Picture {
     u32 kind;
     u32 frames = 0;
@@ -21,14 +25,14 @@ struct Picture {
     std::vector<f64> dial = {};
 };
 inline Picture icon(u32 frames, u32 token = 0) { return {cvt::ELEMENT_ICON, frames, token}; }
-// An icon without callback: the host shows its variable's value as the frame.
-inline Picture shows_variable(u32 token, u32 frames = 2) { return {cvt::ELEMENT_ICON, frames, token, false}; }
+inline Picture light(u32 token) { return {cvt::ELEMENT_ICON, 2, token, false}; }
 inline Picture needle(std::vector<f64> dial, u32 token = 0) {
     return {cvt::ELEMENT_NEEDLE, 0, token, true, std::move(dial)};
 }
+
 inline Picture text(u32 token = 0) { return {cvt::ELEMENT_STRING, 0, token}; }
 
-// The element at `depth` is `p`: depth 1 + i and 1 + n + i for picture i of a layer of n.
+// The element at `depth` is the picture `p`.
 inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const Picture& p) {
     SCOPED_TRACE(testing::Message() << gauge << " depth " << depth);
     const cvt::ElementBase* e = c.element(gauge, depth);
@@ -54,4 +58,12 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
     }
 }
 
-}  // namespace records_test
+// The chain holds the background and the layer twice, unlit then lit.
+inline void expect_pictures(host::Cockpit& c, const char* gauge, const std::vector<Picture>& layer) {
+    const int n = int(layer.size());
+    ASSERT_EQ(c.chain_length(gauge), 1 + 2 * n) << gauge;
+    for (int i = 0; i < n; ++i)
+        for (int depth : {1 + i, 1 + n + i}) expect_picture(c, gauge, depth, layer[i]);
+}
+
+}  // namespace record_test
