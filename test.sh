@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 ./build.sh --no-run
-jobs=$(nproc)
+jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))   # the machine is shared
 
 log=build/ctest.log
 ctest --test-dir build/linux -j"$jobs" --output-on-failure | tee "$log"

@@ -11,12 +11,22 @@
 namespace cvt {
 
 // ---- lit layer ------------------------------------------------------------------------------
-// From the root, D first children lead to the head of the lit layer.
+// From the root, `depth` first children lead to the head of the lit layer.
+inline ElementBase* walk_to_lit_layer(GaugeHeader* gauge, u32 depth) {
+    ElementBase* e = gauge->elements[0];
+    for (u32 i = 0; i < depth; ++i) e = e->children[0];
+    return e;
+}
+// The same, remembered per gauge: the chains are the module's own and never change, and a deep
+// walk on every update costs more than the rest of most gauges' updates.
+ElementBase* remembered_lit_layer(GaugeHeader* gauge, u32 depth);
+
 template <u32 D>
 inline ElementBase* lit_layer_head(GaugeHeader* gauge) {
-    ElementBase* e = gauge->elements[0];
-    for (u32 i = 0; i < D; ++i) e = e->children[0];
-    return e;
+    if constexpr (D <= 4)
+        return walk_to_lit_layer(gauge, D);
+    else
+        return remembered_lit_layer(gauge, D);
 }
 
 template <u32 D>
