@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "platform.h"
+#include "render.h"
 #endif
 
 namespace {
@@ -42,6 +43,7 @@ constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
   set TOKEN VALUE               set a host variable (token 1 to 65535; a number, nan or inf)
   click GAUGE AREA [secondary]  click a placed gauge's area by its index (see show)
   show GAUGE                    print what a placed gauge shows and list its areas
+  render FILE.png GAUGE...      draw updated gauges, side by side, into a PNG file (Linux)
   kill                          kill every gauge
 Several scripts run one after another in one cockpit.)";
 
@@ -172,7 +174,41 @@ void check_placed(host::Cockpit& c, const std::string& gauge) {
     if (!c.placed(gauge)) throw BadLine(gauge + " is not placed: place it first");
 }
 
-void run_line(host::Cockpit& c, const Line& w) {
+// The pictures the gauges are drawn from: the folder of bitmaps the Windows module is built with.
+struct Drawing {
+    fs::path art;
+#if !defined(_WIN32)
+    std::optional<host::Bitmaps> bitmaps;
+#endif
+};
+
+void render(host::Cockpit& c, const Line& w, Drawing& drawing) {
+    w.expect(3, 1 + 1 + cvt::GAUGE_COUNT, "render FILE.png GAUGE...");
+    const fs::path file = w[1];
+    if (file.extension() != ".png" || file.stem().empty()) throw BadLine("expected a file name ending in .png, not \"" + w[1] + "\"");
+    std::vector<std::string> gauges(w.words.begin() + 2, w.words.end());
+    for (const std::string& g : gauges) {
+        check_placed(c, g);
+        if (!c.updated(g)) throw BadLine(g + " has not been updated: run update first to draw it");
+    }
+#if defined(_WIN32)
+    (void)drawing;
+    throw BadLine("render draws with the Linux cockpit only");
+#else
+    std::error_code ec;
+    if (!fs::is_directory(drawing.art / "bmp", ec))
+        throw BadLine("no pictures to draw with: " + (drawing.art / "bmp").string() + " is missing (--art)");
+    if (!drawing.bitmaps) drawing.bitmaps.emplace(drawing.art / "bmp");
+    try {
+        host::write_png(host::render_row(c, gauges, *drawing.bitmaps), file);
+    } catch (const std::runtime_error& e) {
+        throw BadLine(e.what());
+    }
+    std::printf("  drew %s\n", file.string().c_str());
+#endif
+}
+
+void run_line(host::Cockpit& c, const Line& w, Drawing& drawing) {
     const std::string& verb = w[0];
     if (verb == "place") {
         w.expect(2, 2, "place GAUGE");
@@ -208,11 +244,13 @@ void run_line(host::Cockpit& c, const Line& w) {
         w.expect(2, 2, "show GAUGE");
         check_placed(c, w[1]);
         std::fputs(shown(c, w[1]).c_str(), stdout);
+    } else if (verb == "render") {
+        render(c, w, drawing);
     } else if (verb == "kill") {
         w.expect(1, 1, "kill");
         c.kill_all();
     } else {
-        throw BadLine("expected one of place, update, run, set, click, show, kill; not \"" + verb + "\"");
+        throw BadLine("expected one of place, update, run, set, click, show, render, kill; not \"" + verb + "\"");
     }
 }
 
@@ -222,7 +260,7 @@ struct Script {
 };
 
 // 0 when every line ran, 2 at the first bad line.
-int run_script(host::Cockpit& c, const Script& script, Seen& seen) {
+int run_script(host::Cockpit& c, const Script& script, Seen& seen, Drawing& drawing) {
     for (std::size_t n = 0; n < script.lines.size(); ++n) {
         std::string text = script.lines[n];
         if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
@@ -231,7 +269,7 @@ int run_script(host::Cockpit& c, const Script& script, Seen& seen) {
         if (words.size() == 0) continue;
         std::printf("> %s\n", text.c_str());
         try {
-            run_line(c, words);
+            run_line(c, words, drawing);
         } catch (const BadLine& e) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s:%zu: %s\n  %s\n", script.name.c_str(), n + 1, text.c_str(), e.what());
@@ -286,6 +324,7 @@ int main(int argc, char** argv) {
     std::string module = (dist / "linux" / "cvTalvero.so").string();
 #endif
     std::string folder = dist.string();
+    std::string art = (dist.parent_path() / "build" / "art").string();
     std::vector<std::string> scripts;
 
     CLI::App app{"Runs scripts of cockpit actions against the gauge module in the host of our own and prints "
@@ -293,6 +332,8 @@ int main(int argc, char** argv) {
                  "cockpit"};
     app.add_option("--module", module, "the module to load")->capture_default_str();
     app.add_option("--folder", folder, "the simulator's folder: the one that holds Sound\\Skarvel_Talvero")
+        ->capture_default_str();
+    app.add_option("--art", art, "the folder of the module's pictures that render draws with (holds bmp/)")
         ->capture_default_str();
     app.add_option("scripts", scripts, "scripts to run, in order")->required()->type_name("SCRIPT");
     app.footer(SCRIPT_HELP);
@@ -333,8 +374,10 @@ int main(int argc, char** argv) {
         while (c.module().linkage().gauges[gauges]) ++gauges;
         std::printf("loaded %s: %u gauges\n", module.c_str(), gauges);
         Seen seen;
+        Drawing drawing;
+        drawing.art = fs::absolute(art);
         for (const Script& s : read)
-            if (int status = run_script(c, s, seen); status != 0) return status;
+            if (int status = run_script(c, s, seen, drawing); status != 0) return status;
         return 0;
     } catch (const std::exception& e) {
         std::fflush(stdout);
