@@ -89,7 +89,9 @@ TEST(CockpitProgram, BadLinesStopTheRunWithTheirNumberAndWhatWasExpected) {
         {"place Masterbat\nrender panel.png Masterbat\n", "Masterbat has not been updated: run update first"},
         {"place Masterbat\nupdate\nrender panel.png Masterbat Acpwr\n", "Acpwr is not placed"},
         {"place Masterbat\nupdate\nrender /no/such/folder/panel.png Masterbat\n", ":3: render"},
-        {"fly\n", "expected one of place, update, run, set, click, show, render, kill; not \"fly\""},
+        {"fly\n", "expected one of place, update, run, set, click, show, render, wait, kill; not \"fly\""},
+        {"wait\n", "expected \"wait SECONDS\""},
+        {"wait 60\n", "above 0 and up to 10, not \"60\""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines);
