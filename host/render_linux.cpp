@@ -8,7 +8,10 @@
 #include <numbers>
 #include <stdexcept>
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace host {
 namespace {
@@ -94,6 +97,24 @@ double picture_direction(const Image& picture, const ElementBase& e) {
     return e.pivot_x > picture.width / 2 ? -PI / 2 : PI / 2;
 }
 
+// Fonts by their files, so that a text looks the same on every machine: the digital displays'
+// font in DejaVu Sans Mono, the others in DejaVu Sans.
+cairo_font_face_t* font_face(bool digital, bool bold) {
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l)) throw std::runtime_error("FreeType does not start");
+        return l;
+    }();
+    static std::map<int, cairo_font_face_t*> faces;
+    int key = (digital ? 2 : 0) + (bold ? 1 : 0);
+    if (auto it = faces.find(key); it != faces.end()) return it->second;
+    std::string file = std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans") + (digital ? "Mono" : "") + (bold ? "-Bold" : "") + ".ttf";
+    FT_Face ft;
+    if (FT_New_Face(library, file.c_str(), 0, &ft) != 0)
+        throw std::runtime_error("no font at " + file + " (scripts/setup.sh build installs fonts-dejavu-core)");
+    return faces[key] = cairo_ft_font_face_create_for_ft_face(ft, 0);
+}
+
 void text(cairo_t* cr, const ElementString& s, const std::string& words, bool bright) {
     const ElementBase& e = s.base;
     std::string font(s.font, strnlen(s.font, sizeof s.font));
@@ -103,8 +124,7 @@ void text(cairo_t* cr, const ElementString& s, const std::string& words, bool br
     cairo_save(cr);
     cairo_rectangle(cr, e.x, e.y, s.box_width, s.box_height);
     cairo_clip(cr);
-    cairo_select_font_face(cr, digital ? "DejaVu Sans Mono" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           s.weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, font_face(digital, digital || s.weight >= 600));
     double size = s.box_height * 0.85;
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;

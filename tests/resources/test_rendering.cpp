@@ -150,7 +150,9 @@ TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
 }
 
 TEST(Rendering, BitmapsTheHostCannotReadAreRefused) {
-    std::vector<u8> good = artwork::encode_bmp(artwork::draw(artwork::Picture{.id = 10, .width = 5, .height = 3}));
+    artwork::Picture plate;
+    plate.id = 10, plate.width = 5, plate.height = 3;
+    std::vector<u8> good = artwork::encode_bmp(artwork::draw(plate));
     EXPECT_EQ(host::decode_bmp(good).width, 5);
     const struct {
         const char* what;

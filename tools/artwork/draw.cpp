@@ -61,21 +61,16 @@ std::vector<std::string> lines_of(const std::string& words) {
 
 // ---- fonts ------------------------------------------------------------------------------------
 // The font is read from its file, not looked up: the same file gives the same pictures.
-constexpr const char* FONT_FILES[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
+constexpr const char* FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 
 cairo_font_face_t* font() {
     static cairo_font_face_t* face = [] {
         static FT_Library library;
         if (FT_Init_FreeType(&library)) throw std::runtime_error("FreeType does not start");
-        for (const char* file : FONT_FILES) {
-            FT_Face ft;
-            if (FT_New_Face(library, file, 0, &ft) == 0) return cairo_ft_font_face_create_for_ft_face(ft, 0);
-        }
-        throw std::runtime_error(std::string("no DejaVu Sans Bold font at ") + FONT_FILES[1] +
-                                 " (scripts/setup.sh build installs fonts-dejavu-core)");
+        FT_Face ft;
+        if (FT_New_Face(library, FONT_FILE, 0, &ft) != 0)
+            throw std::runtime_error(std::string("no font at ") + FONT_FILE + " (scripts/setup.sh build installs fonts-dejavu-extra)");
+        return cairo_ft_font_face_create_for_ft_face(ft, 0);
     }();
     return face;
 }
@@ -196,7 +191,7 @@ void dial_marks(Pen& pen, const Dial& d, Colour ink) {
         bool crowded = std::any_of(labelled.begin(), labelled.end(),
                                    [&](auto p) { return std::hypot(lx - p.first, ly - p.second) < 13; });
         if (crowded || r < 16) continue;
-        pen.text(number_text(d.marks[k].value), lx - 10, ly - 5, 20, 10, ink, 8);
+        pen.text(number_text(d.marks[k].value), lx - 13, ly - 5, 26, 10, ink, 8);
         labelled.emplace_back(lx, ly);
     }
 }
@@ -367,8 +362,16 @@ double knob_angle(int k, int n) {
 void knob(Pen& pen, const Picture& p) {
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
     bool labelled = std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
-    double r = std::min(w, h) / 2 - (labelled && std::min(w, h) >= 30 ? 9 : 1.5);
-    if (labelled && r > 6) {
+    double r = std::min(w, h) / 2 - 1.5;
+    if (labelled && p.frames <= 3) {
+        // A few positions: their names in a row above the knob.
+        const double row = 9;
+        for (int k = 0; k < p.frames && k < int(p.words.size()); ++k)
+            pen.text(p.words[k], w * k / p.frames, 0, w / p.frames, row, k == p.frame ? INK : ENGRAVED, 7);
+        cy = (h + row) / 2;
+        r = std::min(w, h - row) / 2 - 1.5;
+    } else if (labelled && std::min(w, h) >= 30) {
+        r = std::min(w, h) / 2 - 9;
         for (int k = 0; k < p.frames && k < int(p.words.size()); ++k) {
             double a = knob_angle(k, p.frames), lx = cx + std::sin(a) * (r + 5.5), ly = cy - std::cos(a) * (r + 5.5);
             pen.text(p.words[k], lx - 9, ly - 4.5, 18, 9, k == p.frame ? INK : ENGRAVED, 7);

@@ -115,15 +115,19 @@ int unlit_layer_end(const std::vector<const ElementBase*>& chain) {
 }
 
 // The mouse areas each icon's control covers: the area that starts where the icon stands, and
-// the areas that start nowhere else and touch what the icon covers so far (the lower half of a
-// switch, the up side of a knob, the next button of a strip). A gap of a few pixels between
-// buttons still joins them.
+// the areas that start nowhere else and continue it: the other half of a switch or knob, the next
+// button of a strip (a neighbour in line with a covered area, a few pixels apart at most). A
+// switch with no area of its own takes the one below it in its column.
 constexpr int JOIN_GAP = 8;
 
 int gap_between(const Box& a, const Box& b) {
     int dx = std::max({0, b.x - (a.x + a.width), a.x - (b.x + b.width)});
     int dy = std::max({0, b.y - (a.y + a.height), a.y - (b.y + b.height)});
     return std::max(dx, dy);
+}
+
+bool in_line(const Box& a, const Box& b) {
+    return (a.y == b.y && a.height == b.height) || (a.x == b.x && a.width == b.width);
 }
 
 std::map<const ElementBase*, std::vector<Box>> covered_areas(const std::vector<const ElementBase*>& chain,
@@ -158,8 +162,13 @@ std::map<const ElementBase*, std::vector<Box>> covered_areas(const std::vector<c
             int best = JOIN_GAP + 1;
             for (auto& [e, box] : extent) {
                 if (a.x < e->x || a.y < e->y) continue;
+                const std::vector<Box>& mine = covered[e];
+                bool continues = mine.empty() ? !(e->image_flags & cvt::IMAGE_BRIGHT) && a.x == e->x
+                                              : std::any_of(mine.begin(), mine.end(), [&](const Box& c) {
+                                                    return in_line(c, a) && gap_between(c, a) <= JOIN_GAP;
+                                                });
                 int g = gap_between(box, a);
-                if (g < best) best = g, nearest = e;
+                if (continues && g < best) best = g, nearest = e;
             }
             if (!nearest) continue;
             Box& box = extent[nearest];
