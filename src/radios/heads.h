@@ -43,7 +43,8 @@ constexpr std::array<ElementSpec, 4> window_drums(s32 p, s32 x, s32 y, u32 token
 }
 
 template <std::size_t A, std::size_t B>
-constexpr std::array<ElementSpec, A + B> join(const std::array<ElementSpec, A>& a, const std::array<ElementSpec, B>& b) {
+constexpr std::array<ElementSpec, A + B> join(const std::array<ElementSpec, A>& a,
+                                              const std::array<ElementSpec, B>& b) {
     std::array<ElementSpec, A + B> out{};
     for (std::size_t i = 0; i < A; ++i) out[i] = a[i];
     for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
@@ -69,21 +70,18 @@ constexpr std::array<ElementSpec, 14> frequency_windows(s32 p, WindowsAt at, u32
 }
 
 // Thrown from the click until the whole second of the host clock passes the end, two seconds on;
-// a clock that runs back more than a second springs it at once.
+// a clock that runs back more than a second springs it at once. The host swaps the frequencies.
+template <u32& Thrown, u32& End, u32& Now, HostVar& Clock, u32 Event>
 struct TransferSwitch {
-    u32& thrown;
-    u32& end;
-    u32& now;
-    HostVar& clock;
-
-    void throw_over(u32 event) const {
-        PressTest{end, now}.press(thrown, clock, 2);
-        send_key(event);
-        request(SOUND_KIPPCLICK);
+    static f64 GAUGE_CALL picture(ElementBase*) {
+        PressTest{End, Now}.step(Thrown, Clock, 3);
+        return lamp(Thrown == 1);
     }
-    f64 picture() const {
-        PressTest{end, now}.step(thrown, clock, 3);
-        return lamp(thrown == 1);
+    static s32 GAUGE_CALL click(PixelPoint*, u32) {
+        PressTest{End, Now}.press(Thrown, Clock, 2);
+        send_key(Event);
+        request(SOUND_KIPPCLICK);
+        return 0;
     }
 };
 
@@ -106,6 +104,40 @@ s32 GAUGE_CALL ils_test_click(PixelPoint*, u32) {
 
 // Starts the receiver's test on the head's transfer timer words; the RMI's DME window runs it
 // out and clears the flag. The button makes no sound.
-inline void start_nav_test(u32& active, u32& end, u32& now, HostVar& clock) { PressTest{end, now}.press(active, clock, 2); }
+template <u32& Active, u32& End, u32& Now, HostVar& Clock>
+s32 GAUGE_CALL nav_test_click(PixelPoint*, u32) {
+    PressTest{End, Now}.press(Active, Clock, 2);
+    return 0;
+}
+
+// ---- the two wide NAV heads, one layout on either receiver ----------------------------------
+// Pictures of their own: the ILS test switch at P + 60, the VOR test light at P + 70, the
+// transfer switch at P + 80.
+constexpr auto wide_nav_layer(s32 p, u32 active, u32 standby, ElementCallback transfer, bool vor_glows) {
+    return join(join(elements(Icon{.id = p + 60, .x = 170, .y = 70, .frames = 3, .show = ils_test_picture},
+                              Icon{.id = p + 70, .x = 20, .y = 72, .show = vor_test_light, .bright = vor_glows}),
+                     frequency_windows(p, {.active_x = 14, .standby_x = 116, .y = 14}, active, standby)),
+                elements(Icon{.id = p + 80, .x = 96, .y = 14, .show = transfer, .token = TOKEN_STRING_DRIVER}));
+}
+
+// Knob events: left pair (under the active window) decrease, increase; right pair the same.
+struct KnobEvents {
+    MouseFunction left_dec, left_inc, right_dec, right_inc;
+};
+template <u32 LeftDec, u32 LeftInc, u32 RightDec, u32 RightInc>
+constexpr KnobEvents knobs{host_switch_click<LeftDec, SOUND_CLICK>, host_switch_click<LeftInc, SOUND_CLICK>,
+                           host_switch_click<RightDec, SOUND_CLICK>, host_switch_click<RightInc, SOUND_CLICK>};
+
+constexpr auto wide_nav_areas(MouseFunction transfer, KnobEvents k, MouseFunction nav_test) {
+    return mouse(click({96, 14, 24, 24}, transfer),
+                 click_down({20, 44, 30, 24}, k.left_dec),
+                 click_up({50, 44, 30, 24}, k.left_inc),
+                 click_down({122, 44, 30, 24}, k.right_dec),
+                 click_up({152, 44, 30, 24}, k.right_inc),
+                 click({20, 72, 36, 20}, vor_test_click),
+                 click({70, 72, 36, 20}, nav_test),
+                 click({170, 70, 24, 12}, ils_test_click<1>),
+                 click({170, 82, 24, 12}, ils_test_click<2>));
+}
 
 }  // namespace cvt::radios

@@ -14,14 +14,8 @@ constinit u32 nav1rad_timer_end = 0;
 constinit u32 nav1rad_timer_now = 0;
 HostVar nav1rad_clock_var{.token = TOKEN_TIME_SECONDS};
 
-constexpr TransferSwitch transfer{nav1rad_transfer_thrown, nav1rad_timer_end, nav1rad_timer_now, nav1rad_clock_var};
-
-f64 GAUGE_CALL transfer_picture(ElementBase*) { return transfer.picture(); }
-
-s32 GAUGE_CALL transfer_click(PixelPoint*, u32) {
-    transfer.throw_over(EVENT_NAV1_TRANSFER);
-    return 0;
-}
+using Transfer = TransferSwitch<nav1rad_transfer_thrown, nav1rad_timer_end, nav1rad_timer_now, nav1rad_clock_var,
+                                EVENT_NAV1_TRANSFER>;
 
 constexpr Fail radio_failures = fail(3, 21, 2);
 
@@ -30,13 +24,13 @@ constexpr auto layer = join(
                   Icon{.id = P + 70, .x = 8, .y = 72, .show = vor_test_light, .bright = true}),    // VOR TEST
          frequency_windows(P, {.active_x = 0, .standby_x = 70, .y = 10}, TOKEN_NAV1_ACTIVE_FREQ,
                            TOKEN_NAV1_STANDBY_FREQ, radio_failures)),
-    elements(Icon{.id = P + 80, .x = 60, .y = 72, .show = transfer_picture, .token = TOKEN_STRING_DRIVER}));
+    elements(Icon{.id = P + 80, .x = 60, .y = 72, .show = Transfer::picture, .token = TOKEN_STRING_DRIVER}));
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 static_assert(lit_depth(layer) == 18);
 
 constexpr auto areas = mouse(
-    click({60, 72, 24, 24}, transfer_click),
+    click({60, 72, 24, 24}, Transfer::click),
     click_down({4, 38, 30, 24}, host_switch_click<EVENT_NAV1_LEFT_KNOB_DEC, SOUND_CLICK>),
     click_up({34, 38, 30, 24}, host_switch_click<EVENT_NAV1_LEFT_KNOB_INC, SOUND_CLICK>),
     click_down({80, 38, 30, 24}, host_switch_click<EVENT_NAV1_RIGHT_KNOB_DEC, SOUND_CLICK>),

@@ -11,40 +11,21 @@ constexpr s32 P = pictures_of("Vhf1nav");
 
 constinit u32 nav1_transfer_thrown = 0;
 
-constexpr TransferSwitch transfer{nav1_transfer_thrown, nav1_timer_end, nav1_timer_now, vhf1nav_clock_var};
+using Transfer =
+    TransferSwitch<nav1_transfer_thrown, nav1_timer_end, nav1_timer_now, vhf1nav_clock_var, EVENT_NAV1_TRANSFER>;
 
-f64 GAUGE_CALL transfer_picture(ElementBase*) { return transfer.picture(); }
+constexpr bool VOR_LIGHT_GLOWS = true;   // in the unlit layer
 
-s32 GAUGE_CALL transfer_click(PixelPoint*, u32) {
-    transfer.throw_over(EVENT_NAV1_TRANSFER);
-    return 0;
-}
-
-s32 GAUGE_CALL nav_test_click(PixelPoint*, u32) {
-    start_nav_test(nav1_test_active, nav1_timer_end, nav1_timer_now, vhf1nav_clock_var);
-    return 0;
-}
-
-constexpr auto layer = join(
-    join(elements(Icon{.id = P + 60, .x = 170, .y = 70, .frames = 3, .show = ils_test_picture},   // ILS TEST
-                  Icon{.id = P + 70, .x = 20, .y = 72, .show = vor_test_light, .bright = true}),   // VOR TEST
-         frequency_windows(P, {.active_x = 14, .standby_x = 116, .y = 14}, TOKEN_NAV1_ACTIVE_FREQ,
-                           TOKEN_NAV1_STANDBY_FREQ)),
-    elements(Icon{.id = P + 80, .x = 96, .y = 14, .show = transfer_picture, .token = TOKEN_STRING_DRIVER}));
+constexpr auto layer =
+    wide_nav_layer(P, TOKEN_NAV1_ACTIVE_FREQ, TOKEN_NAV1_STANDBY_FREQ, Transfer::picture, VOR_LIGHT_GLOWS);
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 static_assert(lit_depth(layer) == 18);
 
-constexpr auto areas = mouse(
-    click({96, 14, 24, 24}, transfer_click),
-    click_down({20, 44, 30, 24}, host_switch_click<EVENT_NAV1_LEFT_KNOB_DEC, SOUND_CLICK>),
-    click_up({50, 44, 30, 24}, host_switch_click<EVENT_NAV1_LEFT_KNOB_INC, SOUND_CLICK>),
-    click_down({122, 44, 30, 24}, host_switch_click<EVENT_NAV1_RIGHT_KNOB_DEC, SOUND_CLICK>),
-    click_up({152, 44, 30, 24}, host_switch_click<EVENT_NAV1_RIGHT_KNOB_INC, SOUND_CLICK>),
-    click({20, 72, 36, 20}, vor_test_click),
-    click({70, 72, 36, 20}, nav_test_click),
-    click({170, 70, 24, 12}, ils_test_click<1>),
-    click({170, 82, 24, 12}, ils_test_click<2>));
+constexpr auto areas = wide_nav_areas(
+    Transfer::click,
+    knobs<EVENT_NAV1_LEFT_KNOB_DEC, EVENT_NAV1_LEFT_KNOB_INC, EVENT_NAV1_RIGHT_KNOB_DEC, EVENT_NAV1_RIGHT_KNOB_INC>,
+    nav_test_click<nav1_test_active, nav1_timer_end, nav1_timer_now, vhf1nav_clock_var>);
 
 }  // namespace
 
