@@ -20,8 +20,11 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
-    // radios: the knobs tune the standby frequency, the transfer swaps it with the active one
+    {EVENT_PARKING_BRAKE_TOGGLE, Effect::toggle, TOKEN_PARKING_BRAKE},
     {EVENT_AVIONICS_TOGGLE, Effect::toggle, TOKEN_AVIONICS_MASTER},
+    {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
+    {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
+    // radios: the knobs tune the standby frequency, the transfer swaps it with the active one
     {EVENT_COM_LEFT_KNOB_DEC, Effect::mhz_step, TOKEN_COM_STANDBY_FREQ, -1, Band::com},
     {EVENT_COM_LEFT_KNOB_INC, Effect::mhz_step, TOKEN_COM_STANDBY_FREQ, +1, Band::com},
     {EVENT_COM_RIGHT_KNOB_DEC, Effect::khz_step, TOKEN_COM_STANDBY_FREQ, -1, Band::com},

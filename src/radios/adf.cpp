@@ -29,15 +29,11 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 static_assert(lit_depth(layer) == 8);
 
-constexpr auto knob(Box b, const char* tip, MouseFunction step) {
-    return group(b, tooltip(tip), click({0, 0, b.width, b.height}, step));
-}
-
 constexpr auto areas = mouse(
-    knob({150, 50, 30, 30}, "Set ADF Freq 0.1Hz", host_switch_click<EVENT_ADF_TENTHS_INC>),
-    knob({110, 50, 30, 30}, "Set ADF Freq 1Hz", host_switch_click<EVENT_ADF_1_INC>),
-    knob({70, 50, 30, 30}, "Set ADF Freq 10Hz", host_switch_click<EVENT_ADF_10_INC>),
-    knob({30, 50, 30, 30}, "Set ADF Freq 100Hz", host_switch_click<EVENT_ADF_100_INC>));
+    tip_click({150, 50, 30, 30}, "Set ADF Freq 0.1Hz", host_switch_click<EVENT_ADF_TENTHS_INC>),
+    tip_click({110, 50, 30, 30}, "Set ADF Freq 1Hz", host_switch_click<EVENT_ADF_1_INC>),
+    tip_click({70, 50, 30, 30}, "Set ADF Freq 10Hz", host_switch_click<EVENT_ADF_10_INC>),
+    tip_click({30, 50, 30, 30}, "Set ADF Freq 100Hz", host_switch_click<EVENT_ADF_100_INC>));
 
 }  // namespace
 

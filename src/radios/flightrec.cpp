@@ -1,10 +1,7 @@
 // Flight recorder panel: the counter or the date on the display, the mode button, five
 // thumbwheels, the recorder switch with its ON legend, and two lamps of the right quadrant's
 // horizontal switch. Nothing here is sent to the host.
-#include <algorithm>
-
 #include "frame/gauge.h"
-#include "platform/win32.h"
 
 namespace {
 using namespace cvt;
@@ -26,41 +23,25 @@ f64 GAUGE_CALL recorder_on_legend(ElementBase*) { return recorder_switch; }
 template <u32& Wheel>
 f64 GAUGE_CALL thumbwheel(ElementBase*) { return Wheel; }
 
-// Never more than the field's characters and the terminator; nothing without a buffer.
-void put_text(ElementBase* e, const char* text) {
-    ElementString& s = as<ElementString>(e);
-    if (!s.text) return;
-    u32 n = 0;
-    for (; n < s.max_length && text[n]; ++n) s.text[n] = text[n];
-    s.text[n] = '\0';
-}
-
-// The value is held to what its field can show, so the format never overruns it.
-void put_number(ElementBase* e, const char* format, s32 value, s32 lowest, s32 highest) {
-    char line[16];
-    wsprintfA(line, format, std::clamp(value, lowest, highest));
-    put_text(e, line);
-}
-
 f64 GAUGE_CALL counter_field(ElementBase* e) {
     f64 counter = as<ElementString>(e).source_1.value / 100;
     if (showing_date())
         put_text(e, " ");
     else
-        put_number(e, "%05d", to_s32(counter), -9999, 99999);
+        put_number(e, "%05d", to_s32(counter));
     return counter;
 }
 
 f64 GAUGE_CALL day_field(ElementBase* e) {
     f64 day = as<ElementString>(e).source_1.value;
     if (showing_date())
-        put_number(e, "%02d", to_s32(day), -9, 99);
+        put_number(e, "%02d", to_s32(day));
     else
         put_text(e, " ");
     return day;
 }
 
-// The host counts months from 0; December plus one reads as January.
+// The display shows the host's month plus one, and 13 as 01.
 f64 GAUGE_CALL month_field(ElementBase* e) {
     f64 month = as<ElementString>(e).source_1.value + 1.0;
     if (!showing_date())
@@ -68,7 +49,7 @@ f64 GAUGE_CALL month_field(ElementBase* e) {
     else if (month == 13.0)
         put_text(e, "01");
     else
-        put_number(e, "%02d", to_s32(month), -9, 99);
+        put_number(e, "%02d", to_s32(month));
     return month;
 }
 
