@@ -13,7 +13,9 @@ enum class Effect {
     set_one,     // the variable becomes 1
     set_zero,    // the variable becomes 0
     set_value,   // the variable becomes the event's value
-    add,         // the variable changes by `amount`
+    add,         // the variable changes by `amount`, held within [low, high] where they differ
+    turn,        // the variable changes by `amount` and comes round within [low, high)
+    set_amount,  // the variable becomes `amount`
     // BCD variables (frequencies and codes in the low 32 bits of the value):
     mhz_step,    // whole megahertz of a NAV or COM frequency by `amount`, wrapping in its band
     khz_step,    // its fraction by `amount` channels, wrapping without carry into the megahertz
@@ -28,6 +30,7 @@ struct KeyEffect {
     Effect effect;
     cvt::u32 token;
     double amount = 0;
+    double low = 0, high = 0;
     Band band = Band::none;
     cvt::u32 digit = 0;
     cvt::u32 other = 0;
