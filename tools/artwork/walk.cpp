@@ -401,7 +401,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 Picture f = p;
                 f.id = id + k;
                 f.frame = k;
-                f.black = c.lamp && k == dark;
+                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK;
                 plan.pictures.push_back(f);
             }
             continue;
