@@ -1,5 +1,6 @@
 #include "cockpit.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -305,7 +306,10 @@ void Cockpit::apply_key_event(u32 event, u32 value) {
             case Effect::set_one: v = 1.0; break;
             case Effect::set_zero: v = 0.0; break;
             case Effect::set_value: v = value; break;
-            case Effect::add: v += k.amount; break;
+            case Effect::add:
+                v += k.amount;
+                if (k.wrap > 0) v = std::fmod(std::fmod(v, k.wrap) + k.wrap, k.wrap);
+                break;
         }
     }
 }

@@ -18,6 +18,8 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_CLOCK_SET_DEC, Effect::add, TOKEN_CLOCK_MINUTES, -1, 60},
+    {EVENT_CLOCK_SET_INC, Effect::add, TOKEN_CLOCK_MINUTES, 1, 60},
 };
 }  // namespace
 

@@ -13,7 +13,7 @@ enum class Effect {
     set_one,     // the variable becomes 1
     set_zero,    // the variable becomes 0
     set_value,   // the variable becomes the event's value
-    add,         // the variable changes by `amount`
+    add,         // the variable changes by `amount`, round a dial of `wrap` where given
 };
 
 struct KeyEffect {
@@ -21,6 +21,7 @@ struct KeyEffect {
     Effect effect;
     cvt::u32 token;
     double amount = 0;
+    double wrap = 0;
 };
 
 std::span<const KeyEffect> key_effects();
