@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../cabin/requests.h"
+#include "../sound/sound_files.h"
 #include "cockpit.h"
 #include "frame/ids.h"
+#include "platform.h"
 
 namespace {
 using namespace cvt;
@@ -75,6 +77,43 @@ TEST(StallAndPullup, PanelTestLightsTheLampWithoutASoundUntilThePanelRunsItOut) 
         EXPECT_EQ(lamp(c, w, TEST_LAMP), 1);
         c.update();
         EXPECT_EQ(lamp(c, w, TEST_LAMP), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+using namespace cvt;
+
+// With the sound pack: the warning sounds again as soon as its last play has ended, never over
+// itself, and stops with the warning.
+TEST(StallAndPullupHeard, AHeldWarningRepeatsWithoutOverlappingAndStopsWithTheWarning) {
+    for (const Warning& w : warnings) {
+        SCOPED_TRACE(w.gauge);
+        host::platform::reset();
+        host::platform::set_working_folder(CVT_DIST_DIR);
+        {
+            host::Cockpit c;
+            c.place("Msnd");
+            c.place(w.gauge);
+            ASSERT_TRUE(host::platform::message_texts().empty()) << "the sound pack loaded";
+            c.word(w.on_word) = 1;
+            c.set(w.host_warning, 1);
+            c.run(12);
+            const std::vector<host::platform::Play> plays = host::platform::plays();
+            ASSERT_GE(plays.size(), 2u) << "heard again after the first play ended";
+            for (const host::platform::Play& p : plays) {
+                EXPECT_EQ(p.sound, sound_test::SOUNDS[w.sound].path);
+                EXPECT_FALSE(p.was_playing);
+            }
+            c.set(w.host_warning, 0);
+            c.run(1);
+            host::platform::clear_log();
+            c.run(12);
+            EXPECT_TRUE(host::platform::plays().empty());
+            c.kill_all();
+        }
+        host::platform::reset();
     }
 }
 
