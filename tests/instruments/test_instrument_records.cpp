@@ -37,7 +37,8 @@ struct Gauge {
 };
 
 const Gauge gauges[] = {
-    {"Dhgpws", {icon(2), icon(6), drum(), icon(2), lamp_or_none(1), icon(2), lamp_or_none(1), icon(2)}, false,
+    {"Dhgpws",
+     {icon(2), icon(6), drum(), icon(2, TOKEN_GPWS_SWITCH), lamp_or_none(1), icon(2), lamp_or_none(1), icon(2)}, false,
      {1, 4, 5, 6, 7, 8}},
     {"Radalt", {icon(3), lamp_or_none(1), needle(low_feet),
                 needle({0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 1000, 1500, 2000, 2500},
@@ -106,7 +107,9 @@ TEST(InstrumentRecords, LampsGlowInBothLayersAndTheInstrumentsStartUnlit) {
 
 TEST(InstrumentRecords, ClockHandsAndTheDhBugCarryNoNeedleWordAndTheVsiNamesItsFailure) {
     host::Cockpit c;
-    auto word = [&](const char* g, int d) { return reinterpret_cast<const ElementNeedle*>(c.element(g, d))->needle_word; };
+    auto word = [&](const char* g, int d) {
+        return reinterpret_cast<const ElementNeedle*>(c.element(g, d))->needle_word;
+    };
     for (int d : {2, 3, 4, 6, 7, 8}) {
         EXPECT_EQ(word("Clock", d), 0) << d;
         EXPECT_FALSE(c.element("Clock", d)->image_flags & IMAGE_FLAG_80) << d;

@@ -46,10 +46,12 @@ f64 lamp(host::Cockpit& c, int depth) {
 TEST(Masterwarn, LampsFollowTheirConditionsAndTheHornSoundsWithAnEngineRunningOnGroundPowerBrakeOff) {
     const Case cases[] = {
         {"engines running, all normal", {}, 0, 0, false},
-        {"cold aircraft on ground power, brake released", {.n2_1 = 0, .n2_2 = 0, .ground_power = 1, .parking_brake = 0}, 1, 1, false},
+        {"cold aircraft on ground power, brake released",
+         {.n2_1 = 0, .n2_2 = 0, .ground_power = 1, .parking_brake = 0}, 1, 1, false},
         {"both N2 below 25", {.n2_1 = 24.9, .n2_2 = 0}, 1, 0, false},
         {"both N2 exactly 25", {.n2_1 = 25, .n2_2 = 25}, 0, 0, false},
-        {"engine 1 running, ground power, brake released", {.n2_2 = 0, .ground_power = 1, .parking_brake = 0}, 1, 1, true},
+        {"engine 1 running, ground power, brake released",
+         {.n2_2 = 0, .ground_power = 1, .parking_brake = 0}, 1, 1, true},
         {"brake just below 30000 counts as released", {.ground_power = 1, .parking_brake = 29999}, 1, 1, true},
         {"brake set on ground power", {.ground_power = 1, .parking_brake = 30000}, 0, 0, false},
         {"brake released without ground power", {.parking_brake = 0}, 0, 0, false},
