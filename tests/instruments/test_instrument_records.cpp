@@ -125,6 +125,17 @@ TEST(InstrumentRecords, ClockHandsAndTheDhBugCarryNoNeedleWordAndTheVsiNamesItsF
     }
 }
 
+TEST(InstrumentRecords, RadioAltimeterBugAndHeightShareTheirDialPointsUpTo500Feet) {
+    host::Cockpit c;
+    const auto& bug = reinterpret_cast<const ElementNeedle&>(*c.element("Radalt", 3));
+    const auto& height = reinterpret_cast<const ElementNeedle&>(*c.element("Radalt", 4));
+    ASSERT_EQ(bug.scale_points, 11u);
+    for (u32 k = 0; k < bug.scale_points; ++k) {
+        EXPECT_EQ(bug.scale[k].x, height.scale[k].x) << bug.scale[k].value << " ft";
+        EXPECT_EQ(bug.scale[k].y, height.scale[k].y) << bug.scale[k].value << " ft";
+    }
+}
+
 TEST(InstrumentRecords, AreasTakeTheirClicksInTheirPanelsOrder) {
     const u32 primary = MOUSE_PRIMARY_CLICK, both = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK,
               stepping = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
