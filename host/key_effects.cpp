@@ -20,6 +20,10 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
     {EVENT_CLOCK_SET_DEC, Effect::add, TOKEN_CLOCK_MINUTES, -1, 60},
     {EVENT_CLOCK_SET_INC, Effect::add, TOKEN_CLOCK_MINUTES, 1, 60},
+    {EVENT_PARKING_BRAKE_TOGGLE, Effect::toggle, TOKEN_PARKING_BRAKE},
+    {EVENT_AVIONICS_TOGGLE, Effect::toggle, TOKEN_AVIONICS_MASTER},
+    {EVENT_ENG1_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG1_FUEL_VALVE},
+    {EVENT_ENG2_FUEL_VALVE_TOGGLE, Effect::toggle, TOKEN_ENG2_FUEL_VALVE},
 };
 }  // namespace
 
