@@ -1,5 +1,6 @@
 #include "cockpit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -333,8 +334,16 @@ void Cockpit::apply_key_event(u32 event, u32 value) {
             case Effect::set_value: v = value; break;
             case Effect::add:
                 v += k.amount;
-                if (k.wrap > 0) v = std::fmod(std::fmod(v, k.wrap) + k.wrap, k.wrap);
+                if (k.low < k.high) v = std::clamp(v, k.low, k.high);
                 break;
+            case Effect::turn: {
+                const f64 span = k.high - k.low;
+                v = std::fmod(v + k.amount - k.low, span);
+                if (v < 0) v += span;
+                v += k.low;
+                break;
+            }
+            case Effect::set_amount: v = k.amount; break;
         }
     }
 }
