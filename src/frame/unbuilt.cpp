@@ -1,28 +1,6 @@
 // Gauges whose panels are not built yet: a black background and an empty mouse list each.
 #include "frame/gauge.h"
 
-CVT_UNBUILT_GAUGE(Bleedair);
-CVT_UNBUILT_GAUGE(Tempcon);
-CVT_UNBUILT_GAUGE(Tempset);
-CVT_UNBUILT_GAUGE(Apu);
-CVT_UNBUILT_GAUGE(Engstart);
-CVT_UNBUILT_GAUGE(Ductc);
-CVT_UNBUILT_GAUGE(Cabc);
-CVT_UNBUILT_GAUGE(Apuins);
-CVT_UNBUILT_GAUGE(Windshield);
-CVT_UNBUILT_GAUGE(Pitot);
-CVT_UNBUILT_GAUGE(Grdpsi);
-CVT_UNBUILT_GAUGE(Icepsi);
-CVT_UNBUILT_GAUGE(Airfoil);
-CVT_UNBUILT_GAUGE(Antiice);
-CVT_UNBUILT_GAUGE(Aitest);
-CVT_UNBUILT_GAUGE(Aimain);
-CVT_UNBUILT_GAUGE(Diffpress);
-CVT_UNBUILT_GAUGE(Ramair);
-CVT_UNBUILT_GAUGE(Cabvs);
-CVT_UNBUILT_GAUGE(Spdrive);
-CVT_UNBUILT_GAUGE(Mancon);
-CVT_UNBUILT_GAUGE(Cabalt);
 CVT_UNBUILT_GAUGE(Vhf1nav);
 CVT_UNBUILT_GAUGE(Vhf2nav);
 CVT_UNBUILT_GAUGE(Avimaster);
@@ -51,9 +29,7 @@ CVT_UNBUILT_GAUGE(Fuelshut);
 CVT_UNBUILT_GAUGE(Cafire);
 CVT_UNBUILT_GAUGE(Wiskey);
 CVT_UNBUILT_GAUGE(Nav1rad);
-CVT_UNBUILT_GAUGE(Apulg);
 CVT_UNBUILT_GAUGE(Coltsw);
 CVT_UNBUILT_GAUGE(Ffsys);
 CVT_UNBUILT_GAUGE(Fofire);
-CVT_UNBUILT_GAUGE(Aitestfsx);
 CVT_UNBUILT_GAUGE(Fuelreq);
