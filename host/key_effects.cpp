@@ -20,6 +20,8 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_CLOCK_SET_DEC, Effect::turn, TOKEN_CLOCK_MINUTES, -1, 0, 60},
+    {EVENT_CLOCK_SET_INC, Effect::turn, TOKEN_CLOCK_MINUTES, 1, 0, 60},
     {EVENT_ENG_ANTI_ICE_ON, Effect::set_one, TOKEN_ENG_ANTI_ICE},
     {EVENT_ENG_ANTI_ICE_OFF, Effect::set_zero, TOKEN_ENG_ANTI_ICE},
     {EVENT_RAM_AIR_TOGGLE, Effect::toggle, TOKEN_RAM_AIR},
