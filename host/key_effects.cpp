@@ -18,6 +18,14 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_COURSE_DEC, Effect::add, TOKEN_NAV1_COURSE, -1},
+    {EVENT_COURSE_INC, Effect::add, TOKEN_NAV1_COURSE, 1},
+    {EVENT_BARO_INC, Effect::add, TOKEN_BARO_HPA, 1},
+    {EVENT_BARO_INC, Effect::add, TOKEN_BARO_INHG, 0.03},
+    {EVENT_BARO_DEC, Effect::add, TOKEN_BARO_HPA, -1},
+    {EVENT_BARO_DEC, Effect::add, TOKEN_BARO_INHG, -0.03},
+    {EVENT_AP_SPEED_INC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, 1},
+    {EVENT_AP_SPEED_DEC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, -1},
 };
 }  // namespace
 
