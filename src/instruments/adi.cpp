@@ -118,7 +118,7 @@ constexpr auto layer = elements(
     Icon{.id = P + 100, .x = 165, .y = 60, .frames = 1, .show = glide_slope_flag, .switch_type = 0,
          .failures = FAIL_3},
     Needle{.id = P + 110, .x = 91, .y = 91, .pivot_x = 4, .pivot_y = 60, .token = TOKEN_BANK_POINTER,
-           .failures = ATTITUDE},
+           .flag_80 = false, .failures = ATTITUDE},
     hidden_at_load(Slider{.id = P + 120, .x = 5, .y = 85, .scale_y = 1.2, .show_y = speed_pointer}),
     Icon{.id = P + 130, .x = 10, .y = 8, .frames = 1, .show = dh_lamp, .token = TOKEN_MARKER, .bright = true,
          .switch_type = 0, .failures = FAIL_3},

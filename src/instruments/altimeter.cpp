@@ -156,7 +156,7 @@ constexpr MovingImage altitude_drum(s32 id, s32 x, f64 max, ElementCallback show
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     Icon{.id = P + 20, .x = 2, .y = 2, .frames = 1, .show = alert_chime, .dim_when_lit = true, .switch_type = 0,
-         .failures = ALTIMETER},
+         .failures = ALTIMETER, .flag_2 = false},
     Icon{.id = P + 30, .x = 90, .y = 4, .show = alert_below, .bright = true, .switch_type = 0, .failures = ALTIMETER},
     Icon{.id = P + 30, .x = 90, .y = 4, .show = alert_above, .bright = true, .switch_type = 0, .failures = ALTIMETER},
     Icon{.id = P + 40, .x = 66, .y = 80, .frames = 6, .show = inhg_lead_digits, .switch_type = 0,
