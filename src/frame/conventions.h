@@ -98,6 +98,14 @@ s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
     return 0;
 }
 
+// A knob the host keeps, stepped by one key event with its value on each click.
+template <u32 Event, u32 Value, SoundId Sound = SOUND_CLICK>
+s32 GAUGE_CALL host_knob_click(PixelPoint*, u32) {
+    send_key(Event, Value);
+    request(Sound);
+    return 0;
+}
+
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 

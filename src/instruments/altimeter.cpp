@@ -108,16 +108,6 @@ f64 GAUGE_CALL power_flag(ElementBase*) { return lamp(mirrors_one(lookup(battery
 // One turn per 1000 ft.
 f64 GAUGE_CALL pointer(ElementBase* e) { return std::fmod(as<ElementNeedle>(e).source.value, 1000) / 100; }
 
-s32 GAUGE_CALL baro_dec(PixelPoint*, u32) {
-    send_key(EVENT_BARO_DEC, 1);
-    request(SOUND_CLICK);
-    return 0;
-}
-s32 GAUGE_CALL baro_inc(PixelPoint*, u32) {
-    send_key(EVENT_BARO_INC, 1);
-    request(SOUND_CLICK);
-    return 0;
-}
 s32 GAUGE_CALL bug_dec(PixelPoint*, u32) {
     u32 b = altimeter_ref_bug - 10;
     altimeter_ref_bug = b < 10 ? 10 : b;
@@ -185,8 +175,8 @@ constexpr auto chain = lit_override(lit_pair(background(P), layer, LIT_HIDDEN), 
 
 constexpr auto areas = mouse(
     group({0, 96, 40, 20}, tooltip_help(0x3053),
-          click_down({0, 0, 20, 20}, baro_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
-          click_up({20, 0, 20, 20}, baro_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
+          click_down({0, 0, 20, 20}, host_knob_click<EVENT_BARO_DEC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
+          click_up({20, 0, 20, 20}, host_knob_click<EVENT_BARO_INC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
     click_down({77, 96, 20, 20}, bug_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
     click_up({97, 96, 20, 20}, bug_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
 

@@ -88,17 +88,6 @@ f64 GAUGE_CALL course_units(ElementBase* e) { return std::fmod(as<ElementMovingI
 
 f64 GAUGE_CALL aircraft_symbol(ElementBase*) { return 0; }
 
-s32 GAUGE_CALL course_dec(PixelPoint*, u32) {
-    send_key(EVENT_COURSE_DEC, 1);
-    request(SOUND_CLICK);
-    return 0;
-}
-s32 GAUGE_CALL course_inc(PixelPoint*, u32) {
-    send_key(EVENT_COURSE_INC, 1);
-    request(SOUND_CLICK);
-    return 0;
-}
-
 constexpr MovingImage drum(s32 id, s32 x, s32 y, f64 max, ElementCallback show, u32 token) {
     return MovingImage{.id = id, .x = x, .y = y, .max_y = max, .show_y = show, .token_y = token};
 }
@@ -147,8 +136,8 @@ constexpr auto chain = lit_override(
     AIRCRAFT_SYMBOL, [](ElementSpec& e) { e.callback[0] = aircraft_symbol; });
 
 constexpr auto areas = mouse(
-    click_down({150, 150, 16, 30}, course_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
-    click_up({166, 150, 16, 30}, course_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
+    click_down({150, 150, 16, 30}, host_knob_click<EVENT_COURSE_DEC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
+    click_up({166, 150, 16, 30}, host_knob_click<EVENT_COURSE_INC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
 
 }  // namespace
 

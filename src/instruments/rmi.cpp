@@ -78,13 +78,10 @@ f64 GAUGE_CALL dme_drum(ElementBase*) {
     }
 }
 
-s32 GAUGE_CALL knob1_click(PixelPoint*, u32) {
-    rmi_needle1_source = toggled(rmi_needle1_source);
-    request(SOUND_CLICK);
-    return 0;
-}
-s32 GAUGE_CALL knob2_click(PixelPoint*, u32) {
-    rmi_needle2_source = toggled(rmi_needle2_source);
+// VOR or ADF.
+template <u32& Source>
+s32 GAUGE_CALL knob_click(PixelPoint*, u32) {
+    Source = toggled(Source);
     request(SOUND_CLICK);
     return 0;
 }
@@ -124,8 +121,8 @@ constexpr auto chain = lit_override(
     POINTER_1_DEPTH, [](ElementSpec& e) { e.y -= 3; });
 
 constexpr auto areas = mouse(
-    click({6, 112, 24, 24}, knob1_click),
-    click({111, 112, 24, 24}, knob2_click));
+    click({6, 112, 24, 24}, knob_click<rmi_needle1_source>),
+    click({111, 112, 24, 24}, knob_click<rmi_needle2_source>));
 
 void GAUGE_CALL rmi_callback(GaugeHeader* gauge, u32 service, u32) {
     if (service == SERVICE_PRE_UPDATE) lit_layer_follow<lit_depth(layer)>(gauge, TOKEN_PANEL_LIGHTS);

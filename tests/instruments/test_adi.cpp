@@ -8,7 +8,9 @@ namespace {
 using namespace cvt;
 using instruments_test::Instrument;
 
-enum Depth { CAUTION = 2, SPHERE, FD_PITCH, FD_ROLL, GS_POINTER, LOCALIZER, RUNWAY, GS_FLAG, BANK, SPEED, DH, BALL, TUBE };
+enum Depth {
+    CAUTION = 2, SPHERE, FD_PITCH, FD_ROLL, GS_POINTER, LOCALIZER, RUNWAY, GS_FLAG, BANK, SPEED, DH, BALL, TUBE,
+};
 constexpr int CAUTION_AREA = 0;
 constexpr f64 NO_FRAME = -1;
 
@@ -79,7 +81,8 @@ TEST(Adi, RisingRunwayShowsBelow75MetresAndRisesFrom27) {
         f64 metres;
         bool shown;
         f64 position;
-    } cases[] = {{80, false, 0}, {75.5, false, 0}, {75, true, 0}, {50, true, 0}, {27, true, 0}, {10, true, 17}, {0, true, 27}};
+    } cases[] = {{80, false, 0}, {75.5, false, 0}, {75, true, 0}, {50, true, 0},
+                 {27, true, 0},  {10, true, 17},   {0, true, 27}};
     Adi a;
     for (const auto& k : cases) {
         a.c.set(TOKEN_RADIO_HEIGHT, k.metres);

@@ -41,7 +41,8 @@ TEST(Altimeter, DrumsAndPointerShowTheAltitude) {
         EXPECT_DOUBLE_EQ(a.shows(TENS, 1), k.tens);
         EXPECT_DOUBLE_EQ(a.shows(POINTER), k.pointer);
         EXPECT_EQ(a.shows(NEG_FLAG), k.neg);
-        for (int d = TEN_THOUSANDS; d <= TENS; ++d) EXPECT_EQ(a.shows(d, 0), 0) << "drum " << d << " moves only up and down";
+        for (int d = TEN_THOUSANDS; d <= TENS; ++d)
+            EXPECT_EQ(a.shows(d, 0), 0) << "drum " << d << " moves only up and down";
     }
 }
 
@@ -129,7 +130,8 @@ TEST(Altimeter, BaroKnobStepsTheHostsSettingAndTheWindowsFollow) {
     EXPECT_TRUE(a.c.click(a.gauge, BARO_INC));
     EXPECT_TRUE(a.c.click(a.gauge, BARO_INC));
     EXPECT_TRUE(a.c.click(a.gauge, BARO_DEC));
-    EXPECT_EQ(a.c.key_events(), (std::vector<host::KeyEvent>{{EVENT_BARO_INC, 1}, {EVENT_BARO_INC, 1}, {EVENT_BARO_DEC, 1}}));
+    EXPECT_EQ(a.c.key_events(),
+              (std::vector<host::KeyEvent>{{EVENT_BARO_INC, 1}, {EVENT_BARO_INC, 1}, {EVENT_BARO_DEC, 1}}));
     EXPECT_EQ(a.requests(), Sounds{SOUND_CLICK});
     EXPECT_EQ(a.after_update(HPA_TENS, 1), 14);
     for (int area = BARO_DEC; area <= BUG_INC; ++area)

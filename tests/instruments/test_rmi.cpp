@@ -143,7 +143,8 @@ TEST(Rmi, EachKnobFlipsItsSourceWithAClick) {
         int area;
         u32 knob_1_after;
         f64 knob_2_after;
-    } clicks[] = {{KNOB_1_AREA, 0, 1}, {KNOB_1_AREA, 1, 1}, {KNOB_2_AREA, 1, 0}, {KNOB_2_AREA, 1, 1}, {KNOB_1_AREA, 0, 1}};
+    } clicks[] = {{KNOB_1_AREA, 0, 1}, {KNOB_1_AREA, 1, 1}, {KNOB_2_AREA, 1, 0},
+                  {KNOB_2_AREA, 1, 1}, {KNOB_1_AREA, 0, 1}};
     for (const auto& k : clicks) {
         ASSERT_TRUE(r.c.click("Rmi", k.area));
         EXPECT_EQ(r.requests(), std::vector<u32>{SOUND_CLICK});
