@@ -255,6 +255,18 @@ const MouseArea& Cockpit::area(const std::string& name, int index) const {
     throw std::out_of_range(name + " has no area " + std::to_string(index));
 }
 
+std::string Cockpit::tooltip(const std::string& name, int index) const {
+    std::vector<std::string> tips;
+    int n = 0;
+    for (const MouseArea* a = gauge(name)->mouse; a->kind != MOUSE_AREA_END; ++a) {
+        if (a->kind == MOUSE_AREA_PARENT) tips.emplace_back();
+        if (a->kind == MOUSE_AREA_TOOLTIP && !tips.empty() && a->target.tooltip) tips.back() = a->target.tooltip;
+        if (a->kind == MOUSE_AREA_END_PARENT && !tips.empty()) tips.pop_back();
+        if (a->kind == MOUSE_AREA_CHILD && n++ == index) return tips.empty() ? "" : tips.back();
+    }
+    throw std::out_of_range(name + " has no area " + std::to_string(index));
+}
+
 bool Cockpit::click(const std::string& name, int index, u32 flags, std::optional<PixelPoint> at) {
     const MouseArea& a = area(name, index);
     if ((a.flags & flags) == 0) return false;

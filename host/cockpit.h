@@ -109,6 +109,8 @@ public:
     bool click(const std::string& gauge, int area, u32 flags = cvt::MOUSE_PRIMARY_CLICK,
                std::optional<cvt::PixelPoint> at = std::nullopt);
     int area_count(const std::string& gauge) const;   // child areas
+    // The tooltip of the innermost parent box holding the index-th child area ("" for none).
+    std::string tooltip(const std::string& gauge, int index) const;
     const cvt::MouseArea& area(const std::string& gauge, int index) const;
 
     // ---- host variables ----

@@ -112,6 +112,13 @@ constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 // ---- shared bit test ------------------------------------------------------------------------
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);
 
+// ---- texts ----------------------------------------------------------------------------------
+// Into the host's text buffer: never more than the element's maximum length and the terminator,
+// nothing while the host has given no buffer.
+void put_text(ElementBase* e, const char* text);
+// A number in the element's format ("%02d", "%03d"), clamped to the values that fit the field.
+void put_number(ElementBase* e, const char* format, s32 value);
+
 // ---- element access -------------------------------------------------------------------------
 template <typename Record>
 inline Record& as(ElementBase* e) { return *reinterpret_cast<Record*>(e); }

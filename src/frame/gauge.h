@@ -311,6 +311,12 @@ constexpr auto group(Box b, const Areas<1>& tip, const Areas<N>&... children) {
     return concat(parent(b), tip, children..., end_parent());
 }
 
+// One click area filling a parent box of its own, with the box's tooltip.
+constexpr auto tip_click(Box b, const char* text, MouseFunction fn, u32 flags = MOUSE_PRIMARY_CLICK,
+                         s32 cursor = CURSOR_CLICK) {
+    return group(b, tooltip(text), click({0, 0, b.width, b.height}, fn, flags, cursor));
+}
+
 // The whole list: outer parent (the whole gauge), the areas, end-parent, end.
 template <std::size_t... N>
 constexpr auto mouse_with_help(u32 help_id, const Areas<N>&... areas) {
