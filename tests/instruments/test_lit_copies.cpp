@@ -33,6 +33,8 @@ TEST(LitCopies, DifferFromTheUnlitLayerOnlyWhereTheInstrumentsArtworkDoes) {
             int raised = g.raised_3.count(d) ? 3 : g.raised_2.count(d) ? 2 : 0;
             EXPECT_EQ(unlit->y - raised, lit->y);
             EXPECT_EQ(unlit->bitmap_id != lit->bitmap_id, g.other_strip.count(d) == 1);
+            constexpr u32 layer_flags = IMAGE_BRIGHT | IMAGE_HIDE_TREE;
+            EXPECT_EQ(unlit->image_flags & ~layer_flags, lit->image_flags & ~layer_flags);
             if (unlit->kind == ELEMENT_ICON) {
                 auto callback = [](const ElementBase* e) { return reinterpret_cast<const ElementIcon*>(e)->callback; };
                 EXPECT_EQ(callback(unlit) != callback(lit), g.other_callback.count(d) == 1);
