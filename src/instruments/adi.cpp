@@ -57,12 +57,7 @@ f64 GAUGE_CALL fd_roll_bar(ElementBase* e) {
     return clamp_dial(attitude_bank.value - as<ElementSlider>(e).source_x.value, -15, 15, 0);
 }
 
-f64 GAUGE_CALL glide_slope_pointer(ElementBase* e) {
-    lookup(nav1_flags);
-    bool received = host_var_bit_test(nav1_flags, NAV1_GLIDE_SLOPE) == 1;
-    show_self(e, received);
-    return received ? lookup(gs_deviation) : 0;
-}
+f64 GAUGE_CALL glide_slope_pointer(ElementBase* e) { return glide_slope_pointer_value(e, nav1_flags, gs_deviation); }
 
 // The ILS test drives the pointer to full scale, up or down.
 f64 GAUGE_CALL localizer_pointer(ElementBase*) {

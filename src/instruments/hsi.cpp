@@ -40,12 +40,7 @@ f64 GAUGE_CALL to_from_window(ElementBase* e) { return clamp_dial(as<ElementIcon
 
 f64 GAUGE_CALL to_overlay(ElementBase*) { return vor_test_condition() ? 0 : -1; }
 
-f64 GAUGE_CALL glide_slope_pointer(ElementBase* e) {
-    lookup(nav1_flags);
-    bool received = host_var_bit_test(nav1_flags, NAV1_GLIDE_SLOPE) == 1;
-    show_self(e, received);
-    return received ? lookup(gs_deviation) : 0;
-}
+f64 GAUGE_CALL glide_slope_pointer(ElementBase* e) { return glide_slope_pointer_value(e, nav1_flags, gs_deviation); }
 
 f64 GAUGE_CALL glide_slope_flag(ElementBase*) { return glide_slope_flag_frame(nav1_flags, gs_valid); }
 

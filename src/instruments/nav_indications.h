@@ -1,5 +1,5 @@
 // What the captain's navigation instruments share: the VOR test that the NAV heads start and the
-// RMI and HSI show, and the glide-slope flag of the HSI and the ADI.
+// RMI and HSI show, and the glide-slope pointer and flag of the HSI and the ADI.
 #pragma once
 
 #include "frame/conventions.h"
@@ -30,6 +30,14 @@ inline void show_self(ElementBase* e, bool shown) {
         e->image_flags &= ~u32{IMAGE_HIDE_SELF};
     else
         e->image_flags |= IMAGE_HIDE_SELF;
+}
+
+// The glide-slope pointer: in view with the deviation while a glide slope is received.
+inline f64 glide_slope_pointer_value(ElementBase* pointer, HostVar& nav1_flags, HostVar& gs_deviation) {
+    lookup(nav1_flags);
+    bool received = host_var_bit_test(nav1_flags, NAV1_GLIDE_SLOPE) == 1;
+    show_self(pointer, received);
+    return received ? lookup(gs_deviation) : 0;
 }
 
 }  // namespace cvt
