@@ -7,6 +7,15 @@ cd "$(dirname "$0")"
 scripts/setup.sh build
 jobs=$(nproc)
 
+# A build folder made by another checkout (a copied or moved project) points at that checkout's
+# sources: start it afresh here.
+for dir in build/linux build/win build/asan; do
+  cache=$dir/CMakeCache.txt
+  [ -f "$cache" ] || continue
+  home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+  [ "$home" = "$PWD" ] || { echo "build: $dir was made for $home; building it afresh"; rm -rf "$dir"; }
+done
+
 cmake -S . -B build/linux -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/linux -j"$jobs"
 
@@ -19,6 +28,7 @@ cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BU
 cmake --build build/win -j"$jobs"
 
 if [ -x scripts/soundpack.sh ]; then scripts/soundpack.sh dist/Sound/Skarvel_Talvero; fi
+python3 tools/panel/make_panel.py src/frame/gauge_list.h dist/panel.cfg
 
 echo "modules: dist/Gauges/cvTalvero.gau dist/linux/cvTalvero.so"
 [ "${1:-}" = --no-run ] && exit 0

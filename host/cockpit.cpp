@@ -120,9 +120,22 @@ void Cockpit::kill_all() {
     while (!placed_.empty()) kill(placed_.front().name);
 }
 
+bool Cockpit::placed(const std::string& name) const {
+    for (const Placement& p : placed_)
+        if (p.name == name) return true;
+    return false;
+}
+
+bool Cockpit::updated(const std::string& name) const {
+    for (const Placement& p : placed_)
+        if (p.name == name && p.updates > 0) return true;
+    return false;
+}
+
 void Cockpit::update(int times) {
     for (int t = 0; t < times; ++t) {
-        for (const Placement& p : placed_) {
+        for (Placement& p : placed_) {
+            ++p.updates;
             GaugeHeader* g = p.header;
             if (g->callback) g->callback(g, SERVICE_PRE_UPDATE, 0);
             for (ElementBase* e = g->elements[0]; e; e = e->children ? e->children[0] : nullptr)

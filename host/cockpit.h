@@ -52,6 +52,8 @@ public:
     u32 handle_word() const;                                   // what the host passes at install
 
 private:
+    void unload();
+
     void* handle_ = nullptr;
     std::string copy_path_;
     cvt::LinkageRecord* linkage_ = nullptr;
@@ -82,6 +84,8 @@ public:
     // appends it to the update order. A gauge may be placed more than once.
     void place(const std::string& gauge);
     void kill(const std::string& gauge);    // SERVICE_KILL to every placement; removes them
+    bool placed(const std::string& gauge) const;
+    bool updated(const std::string& gauge) const;   // placed and updated at least once since
     void kill_all();
     // One update of every placed gauge in placement order: pre-update (6), for each element in
     // chain order (hidden or not) the refresh of its variable records and its callbacks, post-update
@@ -147,6 +151,7 @@ private:
     struct Placement {
         cvt::GaugeHeader* header;
         std::string name;
+        int updates = 0;
     };
     void refresh_and_call(cvt::ElementBase* e);
     void apply_key_event(u32 event, u32 value);

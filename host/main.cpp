@@ -1,34 +1,99 @@
-// The cockpit on the command line: runs a script of cockpit actions against the built module in
+// The cockpit on the command line: runs scripts of cockpit actions against the built module in
 // the host of our own and prints what the cockpit does (key events, panel windows, sounds
-// started, what the gauges show).
+// started, what the gauges show). `cockpit --help` gives the options and the script's lines.
 //
-//   cockpit [--module PATH] [--folder DIR] SCRIPT
-//
-// DIR is the simulator's folder, the one holding Sound\Skarvel_Talvero (default: the current one).
-//
-// Script lines (# starts a comment):
-//   place GAUGE            install a gauge          update [N]          run N updates
-//   run SECONDS            let the clock run         set TOKEN VALUE     set a host variable
-//   click GAUGE AREA [secondary]                     show GAUGE          print what it shows
-//   kill                   kill every gauge
+// Every word of a line is read whole and checked; a line that is not understood stops the run
+// with its number and what was expected, and the program exits 2.
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "cockpit.h"
 #if defined(_WIN32)
+#include <windows.h>
+
 #include "sound_watch_windows.h"
 #else
+#include <unistd.h>
+
 #include "platform.h"
 #endif
 
 namespace {
 using namespace cvt;
+namespace fs = std::filesystem;
 
+constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
+  place GAUGE                   install a gauge of the module and add it to the update order
+  update [N]                    N updates of every placed gauge (1 to 100000, default 1)
+  run SECONDS                   let the clock run, 18 updates a second (above 0, up to 3600)
+  set TOKEN VALUE               set a host variable (token 1 to 65535; a number, nan or inf)
+  click GAUGE AREA [secondary]  click a placed gauge's area by its index (see show)
+  show GAUGE                    print what a placed gauge shows and list its areas
+  kill                          kill every gauge
+Several scripts run one after another in one cockpit.)";
+
+constexpr int UPDATES_AT_MOST = 100000;
+constexpr double SECONDS_AT_MOST = 3600;
+constexpr long TOKEN_AT_MOST = 65535;
+
+// A script line that cannot be run: what was expected.
+struct BadLine : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// ---- reading words whole ------------------------------------------------------------------------
+long whole_number(const std::string& word, long lowest, long highest, const char* what) {
+    const std::string expected = "expected " + std::string(what) + ", a whole number from " + std::to_string(lowest) + " to " +
+                                 std::to_string(highest) + ", not \"" + word + "\"";
+    if (word.empty() || !(std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')) throw BadLine(expected);
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (errno == ERANGE || *end != '\0' || v < lowest || v > highest) throw BadLine(expected);
+    return v;
+}
+
+double number(const std::string& word, const char* what) {
+    const std::string expected = "expected " + std::string(what) + ", a number, not \"" + word + "\"";
+    if (word.empty() || std::isspace(static_cast<unsigned char>(word[0]))) throw BadLine(expected);
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE) throw BadLine(expected);
+    return v;
+}
+
+struct Line {
+    std::vector<std::string> words;
+    std::size_t size() const { return words.size(); }
+    const std::string& operator[](std::size_t i) const { return words[i]; }
+    // The verb's words: at least `least`, at most `most`, verb included.
+    void expect(std::size_t least, std::size_t most, const char* usage) const {
+        if (words.size() < least || words.size() > most) throw BadLine(std::string("expected \"") + usage + "\"");
+    }
+};
+
+Line split(const std::string& text) {
+    Line line;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) line.words.push_back(w);
+    return line;
+}
+
+// ---- what the cockpit did -------------------------------------------------------------------------
 const char* kind_name(u32 kind) {
     static const char* names[] = {"static", "needle", "string", "slider", "icon", "moving", "sprite"};
     return kind <= ELEMENT_SPRITE ? names[kind] : "?";
@@ -60,116 +125,219 @@ void print_new(host::Cockpit& c, Seen& seen) {
 #endif
 }
 
-void show(host::Cockpit& c, const std::string& gauge) {
-    int n = c.chain_length(gauge);
-    std::printf("  %s:", gauge.c_str());
-    for (int d = 1; d < n; ++d) {
-        if (c.hidden(gauge, d)) continue;
-        ElementBase* e = c.element(gauge, d);
-        if (e->kind == ELEMENT_STRING)
-            std::printf(" [%d %s \"%s\"]", d, kind_name(e->kind), c.text(gauge, d).c_str());
-        else
-            std::printf(" [%d %s %g]", d, kind_name(e->kind), c.shown(gauge, d, e->kind >= ELEMENT_SLIDER && e->kind != ELEMENT_ICON ? 1 : 0));
-    }
-    std::printf("\n");
+std::string click_kinds(u32 flags) {
+    std::string kinds;
+    auto add = [&](u32 bit, const char* name) {
+        if (!(flags & bit)) return;
+        if (!kinds.empty()) kinds += "+";
+        kinds += name;
+    };
+    add(MOUSE_PRIMARY_CLICK, "primary");
+    add(MOUSE_SECONDARY_CLICK, "secondary");
+    add(MOUSE_LEVER_MOVE, "drag");
+    add(MOUSE_STEPPING, "wheel");
+    return kinds.empty() ? "none" : kinds;
 }
 
-int run_script(host::Cockpit& c, std::istream& in) {
-    Seen seen;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-        std::istringstream words(line);
-        std::string verb;
-        if (!(words >> verb)) continue;
-        std::printf("> %s\n", line.c_str());
+// Built whole before it is printed, so that a failure never leaves half a line.
+std::string shown(host::Cockpit& c, const std::string& gauge) {
+    std::string out = "  " + gauge + ":";
+    if (!c.updated(gauge)) {
+        out += " not updated yet: run update first to see what it shows\n";
+    } else {
+        char item[160];
+        for (int d = 1; d < c.chain_length(gauge); ++d) {
+            if (c.hidden(gauge, d)) continue;
+            ElementBase* e = c.element(gauge, d);
+            if (e->kind == ELEMENT_STRING)
+                std::snprintf(item, sizeof item, " [%d %s \"%s\"]", d, kind_name(e->kind), c.text(gauge, d).c_str());
+            else
+                std::snprintf(item, sizeof item, " [%d %s %g]", d, kind_name(e->kind),
+                              c.shown(gauge, d, e->kind >= ELEMENT_SLIDER && e->kind != ELEMENT_ICON ? 1 : 0));
+            out += item;
+        }
+        out += "\n";
+    }
+    const int areas = c.area_count(gauge);
+    if (areas == 0) return out + "    no areas\n";
+    out += "    areas:";
+    for (int i = 0; i < areas; ++i) out += " " + std::to_string(i) + " " + click_kinds(c.area(gauge, i).flags) + ";";
+    out.pop_back();
+    return out + "\n";
+}
+
+// ---- running a script -------------------------------------------------------------------------
+void check_placed(host::Cockpit& c, const std::string& gauge) {
+    if (!c.module().gauge(gauge)) throw BadLine("the module has no gauge named \"" + gauge + "\"");
+    if (!c.placed(gauge)) throw BadLine(gauge + " is not placed: place it first");
+}
+
+void run_line(host::Cockpit& c, const Line& w) {
+    const std::string& verb = w[0];
+    if (verb == "place") {
+        w.expect(2, 2, "place GAUGE");
+        if (!c.module().gauge(w[1])) throw BadLine("the module has no gauge named \"" + w[1] + "\"");
+        c.place(w[1]);
+    } else if (verb == "update") {
+        w.expect(1, 2, "update [N]");
+        c.update(w.size() == 2 ? int(whole_number(w[1], 1, UPDATES_AT_MOST, "the number of updates")) : 1);
+    } else if (verb == "run") {
+        w.expect(2, 2, "run SECONDS");
+        double s = number(w[1], "the seconds to run");
+        if (!(s > 0 && s <= SECONDS_AT_MOST))
+            throw BadLine("expected the seconds to run, above 0 and up to " + std::to_string(int(SECONDS_AT_MOST)) + ", not \"" +
+                          w[1] + "\"");
+        c.run(s);
+    } else if (verb == "set") {
+        w.expect(3, 3, "set TOKEN VALUE");
+        u32 token = u32(whole_number(w[1], 1, TOKEN_AT_MOST, "the token"));
+        c.set(token, number(w[2], "the value"));
+    } else if (verb == "click") {
+        w.expect(3, 4, "click GAUGE AREA [secondary]");
+        check_placed(c, w[1]);
+        const int areas = c.area_count(w[1]);
+        if (areas == 0) throw BadLine(w[1] + " has no areas to click");
+        int area = int(whole_number(w[2], 0, areas - 1, "the area's index"));
+        u32 flags = MOUSE_PRIMARY_CLICK;
+        if (w.size() == 4) {
+            if (w[3] != "secondary") throw BadLine("expected \"secondary\" or nothing after the area, not \"" + w[3] + "\"");
+            flags = MOUSE_SECONDARY_CLICK;
+        }
+        if (!c.click(w[1], area, flags)) std::printf("  (the area does not take that click)\n");
+    } else if (verb == "show") {
+        w.expect(2, 2, "show GAUGE");
+        check_placed(c, w[1]);
+        std::fputs(shown(c, w[1]).c_str(), stdout);
+    } else if (verb == "kill") {
+        w.expect(1, 1, "kill");
+        c.kill_all();
+    } else {
+        throw BadLine("expected one of place, update, run, set, click, show, kill; not \"" + verb + "\"");
+    }
+}
+
+struct Script {
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+// 0 when every line ran, 2 at the first bad line.
+int run_script(host::Cockpit& c, const Script& script, Seen& seen) {
+    for (std::size_t n = 0; n < script.lines.size(); ++n) {
+        std::string text = script.lines[n];
+        if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+        const Line words = split(text);
+        if (words.size() == 0) continue;
+        std::printf("> %s\n", text.c_str());
         try {
-            if (verb == "place") {
-                std::string g;
-                words >> g;
-                c.place(g);
-            } else if (verb == "update") {
-                int n = 1;
-                words >> n;
-                c.update(n);
-            } else if (verb == "run") {
-                double s = 0;
-                words >> s;
-                c.run(s);
-            } else if (verb == "set") {
-                u32 token = 0;
-                double v = 0;
-                words >> token >> v;
-                c.set(token, v);
-            } else if (verb == "click") {
-                std::string g, which;
-                int area = 0;
-                words >> g >> area >> which;
-                u32 flags = which == "secondary" ? MOUSE_SECONDARY_CLICK : MOUSE_PRIMARY_CLICK;
-                if (!c.click(g, area, flags)) std::printf("  (the area does not take that click)\n");
-            } else if (verb == "show") {
-                std::string g;
-                words >> g;
-                show(c, g);
-            } else if (verb == "kill") {
-                c.kill_all();
-            } else {
-                std::fprintf(stderr, "line %d: unknown action %s\n", number, verb.c_str());
-                return 2;
-            }
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "line %d: %s\n", number, e.what());
+            run_line(c, words);
+        } catch (const BadLine& e) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s:%zu: %s\n  %s\n", script.name.c_str(), n + 1, text.c_str(), e.what());
             return 2;
         }
         print_new(c, seen);
     }
     return 0;
 }
+
+std::optional<Script> read_script(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), fs::exists(path, ec) ? "not a file" : "no such file");
+        return std::nullopt;
+    }
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+        return std::nullopt;
+    }
+    Script s{path, {}};
+    for (std::string line; std::getline(in, line);) s.lines.push_back(line);
+    return s;
+}
+
+// The build's dist folder, found from where the program itself lies: build/linux/cockpit on
+// Linux, dist/windows/cockpit.exe on Windows.
+fs::path dist_folder(const char* argv0) {
+#if defined(_WIN32)
+    char self[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    fs::path program = n > 0 && n < MAX_PATH ? fs::path(std::string(self, n)) : fs::path(argv0);
+    return fs::weakly_canonical(fs::absolute(program).parent_path() / "..");
+#else
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) program = fs::absolute(argv0);
+    return fs::weakly_canonical(program.parent_path() / ".." / ".." / "dist");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string module = host::module_path();
-    std::string script, folder;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--module" && i + 1 < argc)
-            module = argv[++i];
-#if !defined(_WIN32)
-        else if (a == "--folder" && i + 1 < argc)
-            folder = argv[++i];
+    // Output goes out line by line and in order with the errors, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 1 << 16);
+    const fs::path dist = dist_folder(argv[0]);
+#if defined(_WIN32)
+    std::string module = (dist / "Gauges" / "cvTalvero.gau").string();
+#else
+    std::string module = (dist / "linux" / "cvTalvero.so").string();
 #endif
-        else
-            script = a;
-    }
-    if (script.empty()) {
-        std::fprintf(stderr, "usage: cockpit [--module PATH] [--folder DIR] SCRIPT\n");
-        return 2;
-    }
-    std::ifstream in(script);
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", script.c_str());
-        return 2;
-    }
+    std::string folder = dist.string();
+    std::vector<std::string> scripts;
+
+    CLI::App app{"Runs scripts of cockpit actions against the gauge module in the host of our own and prints "
+                 "what the cockpit does.",
+                 "cockpit"};
+    app.add_option("--module", module, "the module to load")->capture_default_str();
+    app.add_option("--folder", folder, "the simulator's folder: the one that holds Sound\\Skarvel_Talvero")
+        ->capture_default_str();
+    app.add_option("scripts", scripts, "scripts to run, in order")->required()->type_name("SCRIPT");
+    app.footer(SCRIPT_HELP);
     try {
-#if !defined(_WIN32)
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+
+    std::vector<Script> read;
+    for (const std::string& path : scripts) {
+        std::optional<Script> s = read_script(path);
+        if (!s) return 2;
+        read.push_back(std::move(*s));
+    }
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "--folder %s: no such folder\n", folder.c_str());
+        return 2;
+    }
+    module = fs::absolute(module).string();
+    try {
+#if defined(_WIN32)
+        SetCurrentDirectoryA(folder.c_str());
+#else
         host::platform::reset();
-        if (!folder.empty()) host::platform::set_working_folder(folder);
+        host::platform::set_working_folder(folder);
 #endif
         host::Cockpit c(module);
 #if defined(_WIN32)
         if (!host::sound_watch::attach(reinterpret_cast<HMODULE>(std::uintptr_t{c.module().handle_word()})))
             std::fprintf(stderr, "the module imports no DirectSoundCreate: its sounds are not heard\n");
 #endif
-        std::printf("loaded %s: %u gauges\n", module.c_str(), [&] {
-            u32 n = 0;
-            while (c.module().linkage().gauges[n]) ++n;
-            return n;
-        }());
-        return run_script(c, in);
+        u32 gauges = 0;
+        while (c.module().linkage().gauges[gauges]) ++gauges;
+        std::printf("loaded %s: %u gauges\n", module.c_str(), gauges);
+        Seen seen;
+        for (const Script& s : read)
+            if (int status = run_script(c, s, seen); status != 0) return status;
+        return 0;
     } catch (const std::exception& e) {
+        std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -47,24 +47,34 @@ Module::Module(const std::string& path) {
     copy_path_ = fresh_copy(path);
 #if defined(_WIN32)
     handle_ = LoadLibraryA(copy_path_.c_str());
-    if (!handle_) throw std::runtime_error("LoadLibraryA failed: " + copy_path_);
+    if (!handle_) {
+        DeleteFileA(copy_path_.c_str());
+        throw std::runtime_error("LoadLibraryA failed: " + path);
+    }
 #else
     handle_ = dlopen(copy_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Loaded, the copy needs no name on disk: gone now, nothing is left behind however we end.
+    std::remove(copy_path_.c_str());
     if (!handle_) throw std::runtime_error(std::string("dlopen failed: ") + dlerror());
 #endif
     linkage_ = static_cast<cvt::LinkageRecord*>(symbol("Linkage"));
     import_table_ = static_cast<cvt::ImportTableRecord*>(symbol("ImportTable"));
-    if (!linkage_ || !import_table_) throw std::runtime_error("module lacks Linkage or ImportTable: " + path);
+    if (!linkage_ || !import_table_) {
+        unload();
+        throw std::runtime_error("module lacks Linkage or ImportTable: " + path);
+    }
 }
 
-Module::~Module() {
+Module::~Module() { unload(); }
+
+void Module::unload() {
 #if defined(_WIN32)
     FreeLibrary(static_cast<HMODULE>(handle_));
     DeleteFileA(copy_path_.c_str());
 #else
     dlclose(handle_);
-    std::remove(copy_path_.c_str());
 #endif
+    handle_ = nullptr;
 }
 
 void* Module::symbol(const char* name) const {

@@ -105,6 +105,41 @@ TEST(SoundPack, ClicksEndWithinATenthOfASecondSoQuickFlipsEachClick) {
     }
 }
 
+std::vector<int> samples_of(const Bytes& wave) {
+    std::vector<int> out;
+    for (std::size_t at = HEADER; at + 1 < wave.size(); at += 2) out.push_back(std::int16_t(u16_at(wave, at)));
+    return out;
+}
+
+TEST(SoundPack, EverySoundStartsAndEndsAtZeroSoNothingClicksWhereItStartsOrLoops) {
+    for (u32 i = 0; i < SOUND_COUNT; ++i) {
+        SCOPED_TRACE(pack_relative(i));
+        const std::vector<int> s = samples_of(read_file(PACK / pack_relative(i)));
+        ASSERT_GT(s.size(), 8u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_LE(std::abs(s[k]), 400) << "sample " << k;
+            EXPECT_LE(std::abs(s[s.size() - 1 - k]), 400) << "sample " << k << " from the end";
+        }
+    }
+}
+
+TEST(SoundPack, SpokenSoundsStartAndEndOnTheWord) {
+    std::vector<u32> spoken = {SOUND_GPWS, SOUND_EXTPWR, SOUND_EXTPWRDIS};
+    for (u32 i = SOUND_A2500; i <= SOUND_A10; ++i) spoken.push_back(i);
+    for (u32 i = SOUND_CCTAXI; i <= SOUND_ROTATE; ++i) spoken.push_back(i);
+    constexpr int QUIET = 328;                       // 1 % of full scale
+    constexpr std::size_t MOST = 22050 * 30 / 1000;  // 30 ms
+    for (u32 i : spoken) {
+        SCOPED_TRACE(pack_relative(i));
+        const std::vector<int> s = samples_of(read_file(PACK / pack_relative(i)));
+        std::size_t lead = 0, trail = 0;
+        while (lead < s.size() && std::abs(s[lead]) < QUIET) ++lead;
+        while (trail < s.size() && std::abs(s[s.size() - 1 - trail]) < QUIET) ++trail;
+        EXPECT_LE(lead, MOST) << "silence before the word";
+        EXPECT_LE(trail, MOST) << "silence after the word";
+    }
+}
+
 TEST(SoundPack, MsndLoadsTheWholePackWithoutAMessageAndPlaysAClick) {
     FreshPlatform fresh;
     platform::set_working_folder(CVT_DIST_DIR);

@@ -212,15 +212,29 @@ CABIN_CREW = ("en-gb+f3", 160)
 GROUND_CREW = ("en-us+m7", 155)
 
 
+SPEECH_EDGE = 0.005   # seconds kept before the first and after the last audible sample
+QUIET = 0.01          # of the loudest sample: below this a spoken file is silent
+
+
+def on_the_word(samples):
+    """Speech cut to start and end on the word: espeak-ng pads both ends with silence."""
+    top = max((abs(v) for v in samples), default=0.0)
+    loud = [i for i, v in enumerate(samples) if abs(v) >= QUIET * top]
+    if not loud:
+        return samples
+    keep = int(SPEECH_EDGE * RATE)
+    return samples[max(0, loud[0] - keep):loud[-1] + keep + 1]
+
+
 def speak(voice, text):
-    """espeak-ng's samples for the text, from the WAV it writes on standard output."""
+    """espeak-ng's samples for the text, from the WAV it writes on standard output, on the word."""
     name, speed = voice
     try:
         wav = subprocess.run(["espeak-ng", "-v", name, "-s", str(speed), "--stdout", text],
                              check=True, capture_output=True).stdout
     except FileNotFoundError:
         sys.exit("soundpack: espeak-ng is missing (Debian package espeak-ng; scripts/setup.sh build installs it)")
-    return pcm16_samples(wav)
+    return on_the_word(pcm16_samples(wav))
 
 
 def pcm16_samples(wav):
@@ -325,8 +339,23 @@ SOUNDS = [
 ]
 
 
+FADE = 0.002   # seconds of fade at each end, so that no sound clicks where it starts, ends or loops
+
+
+def faded(samples):
+    """Linear fades from and to exactly zero at both ends."""
+    out = list(samples)
+    n = min(int(FADE * RATE), len(out) // 2)
+    for i in range(n):
+        out[i] *= i / n
+        out[-1 - i] *= i / n
+    return out
+
+
 def wav_bytes(samples):
-    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data, scaled to PEAK."""
+    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data, scaled to PEAK, faded
+    in and out."""
+    samples = faded(samples)
     top = max((abs(v) for v in samples), default=0.0) or 1.0
     pcm = array("h", (int(round(v / top * PEAK * 32767)) for v in samples))
     if sys.byteorder == "big":
