@@ -1,5 +1,6 @@
 #include "cockpit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -331,6 +332,8 @@ void Cockpit::apply_key_event(u32 event, u32 value) {
             case Effect::set_zero: v = 0.0; break;
             case Effect::set_value: v = value; break;
             case Effect::add: v += k.amount; break;
+            case Effect::set_amount: v = k.amount; break;
+            case Effect::step: v = std::clamp(v + k.amount, 0.0, k.limit); break;
         }
     }
 }

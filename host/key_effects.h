@@ -14,6 +14,8 @@ enum class Effect {
     set_zero,    // the variable becomes 0
     set_value,   // the variable becomes the event's value
     add,         // the variable changes by `amount`
+    set_amount,  // the variable becomes `amount`
+    step,        // the variable changes by `amount`, held within 0 and `limit`
 };
 
 struct KeyEffect {
@@ -21,6 +23,7 @@ struct KeyEffect {
     Effect effect;
     cvt::u32 token;
     double amount = 0;
+    double limit = 0;
 };
 
 std::span<const KeyEffect> key_effects();

@@ -1,0 +1,192 @@
+// What the host draws and clicks from the quadrant's, gear's and hydraulics' records: each
+// picture's kind, frames, variable and dial, what glows in the unlit layer, whether the lit copy
+// shows at load, and each area's clicks and cursor. Callbacks do not show these.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "cockpit.h"
+#include "frame/ids.h"
+
+namespace {
+using namespace cvt;
+
+struct Picture {
+    u32 kind;
+    u32 frames = 0;
+    u32 token = 0;
+    std::vector<f64> dial = {};
+    u32 switch_type = 1;
+    bool callback = true;
+    u32 token_y = 0;   // a slider's vertical axis
+};
+Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
+Picture lever(u32 frames) { return {ELEMENT_ICON, frames, 0, {}, 3}; }
+Picture host_icon(u32 token) { return {ELEMENT_ICON, 2, token, {}, 1, false}; }
+Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, token, std::move(dial)}; }
+Picture slider(u32 x, u32 y, f64 scale_x, f64 scale_y) { return {ELEMENT_SLIDER, 0, x, {scale_x, scale_y}, 1, true, y}; }
+
+struct Area {
+    u32 flags;
+    s32 cursor = CURSOR_CLICK;
+};
+constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK;
+const Area click{PRIMARY};
+const Area both_clicks{PRIMARY | MOUSE_SECONDARY_CLICK};
+const Area drag{PRIMARY | MOUSE_LEVER_MOVE};
+const Area step_up{PRIMARY | MOUSE_STEPPING, CURSOR_UP};
+const Area step_down{PRIMARY | MOUSE_STEPPING, CURSOR_DOWN};
+
+struct Gauge {
+    const char* name;
+    std::vector<Picture> layer;
+    std::set<int> glowing;   // unlit-layer depths with IMAGE_BRIGHT
+    bool lit_hidden_at_load;
+    std::vector<Area> areas;
+};
+
+const std::vector<Picture> brake_panel = {
+    icon(3), icon(2, TOKEN_ANTISKID), icon(2), needle({0, 4000}), needle({300, 0}, TOKEN_BRAKE_RIGHT),
+    needle({0, 300}, TOKEN_BRAKE_LEFT), needle({0, 4000}), needle({300, 0}, TOKEN_BRAKE_RIGHT),
+    needle({0, 300}, TOKEN_BRAKE_LEFT)};
+std::vector<Picture> thleft_layer() {
+    std::vector<Picture> l = brake_panel;
+    l.push_back(lever(11));
+    l.push_back(icon(2, TOKEN_SPEED_BRAKE));
+    l.push_back(host_icon(TOKEN_PARKING_BRAKE));
+    return l;
+}
+std::vector<Picture> hydp_layer() {
+    std::vector<Picture> l;
+    for (int i = 0; i < 8; ++i) l.insert(l.end(), {icon(2), icon(2, i == 7 ? u32{TOKEN_HYD_SWITCH} : 0u)});
+    return l;
+}
+std::vector<Picture> gearind_layer() {
+    std::vector<Picture> l{icon(2, TOKEN_GEAR_LEVER_AUX)};
+    for (int i = 0; i < 4; ++i) l.push_back(icon(2, TOKEN_GEAR_RIGHT));
+    for (int i = 0; i < 2; ++i) l.push_back(icon(2, TOKEN_GEAR_NOSE));
+    for (int i = 0; i < 4; ++i) l.push_back(icon(2, TOKEN_GEAR_LEFT));
+    return l;
+}
+const std::vector<Picture> hydraulic_dials = {icon(3), needle({0, 14500000}), needle({0, 16384, 20000})};
+std::vector<Picture> with_tokens(std::vector<Picture> l, u32 pressure, u32 quantity) {
+    l[1].token = pressure;
+    l[2].token = quantity;
+    return l;
+}
+
+const Gauge gauges[] = {
+    {"Thleft", thleft_layer(), {3}, true, {click, click, drag, both_clicks}},
+    {"Ttc", {host_icon(TOKEN_PARKING_BRAKE), icon(2)}, {1}, false, {click}},
+    {"Thright", {lever(11), icon(3), icon(3), icon(6)}, {}, false,
+     {step_down, step_up, click, click, click, click, drag}},
+    {"Ldmain", {icon(3), icon(2), icon(2, TOKEN_LIFT_DUMPER_ARM)}, {}, false, {click, click, click, click}},
+    {"Liftdump", {icon(4, TOKEN_SPOILER_RIGHT), icon(4, TOKEN_SPOILER_LEFT)}, {1, 2}, false, {}},
+    {"Trim", {icon(3), slider(TOKEN_TRIM_KNOB_POSITION, 0, 50, 0)}, {}, false, {step_up, step_down, click, click}},
+    {"Sbrake", {icon(3), needle({0, 30, 60}, TOKEN_SPEED_BRAKE), needle({-3, 0, 9}, TOKEN_STAB_TRIM)}, {}, true, {}},
+    {"Sbrakelg", {icon(2, TOKEN_SPEED_BRAKE)}, {1}, false, {}},
+    {"Stabind", {icon(2), icon(2), icon(2), needle({}, TOKEN_BANK_POINTER), slider(TOKEN_STABIND_X, 0, -30, 0), slider(0, TOKEN_STAB_TRIM, 0, -30)},
+     {}, false, {click, click, click}},
+    {"Gear", {{ELEMENT_ICON, 3, TOKEN_GEAR_HANDLE, {}, 0}}, {}, false,
+     {{PRIMARY, CURSOR_UP}, click, {PRIMARY, CURSOR_DOWN}}},
+    {"Gearind", gearind_layer(), {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, {click}},
+    {"Gustlock", {icon(2, TOKEN_HANDLE_PICTURE)}, {}, false, {click}},
+    {"Hydp", hydp_layer(), {1, 3, 5, 7, 9, 11, 13, 15}, false, std::vector<Area>(8, click)},
+    {"Fowarn", std::vector<Picture>(5, icon(2)), {1, 2, 3, 4, 5}, false, {}},
+    {"Fobrake", {icon(3), needle({0, 4000}), needle({0, 4000})}, {}, true, {}},
+    {"Fouti", with_tokens(hydraulic_dials, TOKEN_HYD_UTIL_PRESSURE, TOKEN_HYD_UTIL_QUANTITY), {}, true, {}},
+    {"Foflt", with_tokens(hydraulic_dials, TOKEN_HYD_FLIGHT_PRESSURE, TOKEN_HYD_FLIGHT_QUANTITY), {}, true, {}},
+    {"Vcthleft", {icon(2, TOKEN_SPEED_BRAKE)}, {}, false, {click}},
+    {"Vcthright", {icon(3), icon(3)}, {}, false, {click, click, click, click}},
+    {"Vcbrake", brake_panel, {3}, true, {both_clicks}},
+};
+
+TEST(QuadrantRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
+    host::Cockpit c;
+    for (const Gauge& g : gauges) {
+        const int n = int(g.layer.size());
+        ASSERT_EQ(c.chain_length(g.name), 1 + 2 * n) << g.name;
+        for (int i = 0; i < n; ++i) {
+            const Picture& p = g.layer[i];
+            for (int depth : {1 + i, 1 + n + i}) {
+                SCOPED_TRACE(testing::Message() << g.name << " depth " << depth);
+                const ElementBase* e = c.element(g.name, depth);
+                ASSERT_EQ(e->kind, p.kind);
+                if (p.kind == ELEMENT_ICON) {
+                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
+                    EXPECT_EQ(r.frame_count, p.frames);
+                    EXPECT_EQ(r.switch_type, p.switch_type);
+                    EXPECT_EQ(r.range, p.switch_type == 1 ? f64(p.frames - 1) : 0.0);
+                    EXPECT_EQ(r.source.token, p.token);
+                    EXPECT_EQ(r.callback != nullptr, p.callback);
+                } else if (p.kind == ELEMENT_NEEDLE) {
+                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
+                    EXPECT_EQ(r.source.token, p.token);
+                    ASSERT_EQ(r.scale_points, p.dial.size());
+                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
+                    EXPECT_NE(r.callback, nullptr);
+                } else {
+                    const auto& r = reinterpret_cast<const ElementSlider&>(*e);
+                    EXPECT_EQ(r.source_x.token, p.token);
+                    EXPECT_EQ(r.source_y.token, p.token_y);
+                    EXPECT_EQ(r.scale_x, p.dial[0]);
+                    EXPECT_EQ(r.scale_y, p.dial[1]);
+                    EXPECT_EQ(r.callback_x != nullptr, p.token != 0);
+                    EXPECT_EQ(r.callback_y != nullptr, p.token_y != 0);
+                }
+            }
+        }
+    }
+}
+
+TEST(QuadrantRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden) {
+    host::Cockpit c;
+    for (const Gauge& g : gauges) {
+        const int n = int(g.layer.size());
+        for (int d = 1; d <= n; ++d) {
+            EXPECT_EQ(bool(c.element(g.name, d)->image_flags & IMAGE_BRIGHT), g.glowing.count(d) == 1)
+                << g.name << " depth " << d;
+            EXPECT_TRUE(c.element(g.name, d + n)->image_flags & IMAGE_BRIGHT) << g.name << " depth " << d + n;
+        }
+        EXPECT_EQ(c.hidden(g.name, n + 1), g.lit_hidden_at_load) << g.name;
+        c.place(g.name);
+    }
+    for (f64 lights : {1.0, 0.0}) {
+        c.set(TOKEN_PANEL_LIGHTS, lights);
+        c.update();
+        for (const Gauge& g : gauges) {
+            EXPECT_EQ(c.hidden(g.name, g.layer.size() + 1), lights == 0.0) << g.name << " at " << lights;
+            EXPECT_FALSE(c.hidden(g.name, g.layer.size())) << g.name;
+        }
+    }
+}
+
+TEST(QuadrantRecords, EveryAreaTakesItsClicksWithItsCursor) {
+    host::Cockpit c;
+    for (const Gauge& g : gauges) {
+        ASSERT_EQ(c.area_count(g.name), int(g.areas.size())) << g.name;
+        for (std::size_t a = 0; a < g.areas.size(); ++a) {
+            EXPECT_EQ(c.area(g.name, int(a)).flags, g.areas[a].flags) << g.name << " area " << a;
+            EXPECT_EQ(c.area(g.name, int(a)).cursor, g.areas[a].cursor) << g.name << " area " << a;
+        }
+    }
+}
+
+TEST(QuadrantRecords, ThrustLeverAreasStandWhereTheLeversAre) {
+    host::Cockpit c;
+    const struct {
+        const char* gauge;
+        int area;
+        s32 x, y, width, height;
+    } levers[] = {{"Thleft", 2, 90, 140, 44, 150}, {"Thright", 6, 112, 16, 64, 154}};
+    for (const auto& l : levers) {
+        const MouseArea& m = c.area(l.gauge, l.area);
+        EXPECT_EQ(m.x, l.x) << l.gauge;
+        EXPECT_EQ(m.y, l.y) << l.gauge;
+        EXPECT_EQ(m.width, l.width) << l.gauge;
+        EXPECT_EQ(m.height, l.height) << l.gauge;
+    }
+}
+
+}  // namespace
