@@ -1,6 +1,7 @@
 #include "cockpit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -331,9 +332,18 @@ void Cockpit::apply_key_event(u32 event, u32 value) {
             case Effect::set_one: v = 1.0; break;
             case Effect::set_zero: v = 0.0; break;
             case Effect::set_value: v = value; break;
-            case Effect::add: v += k.amount; break;
+            case Effect::add:
+                v += k.amount;
+                if (k.low < k.high) v = std::clamp(v, k.low, k.high);
+                break;
+            case Effect::turn: {
+                const f64 span = k.high - k.low;
+                v = std::fmod(v + k.amount - k.low, span);
+                if (v < 0) v += span;
+                v += k.low;
+                break;
+            }
             case Effect::set_amount: v = k.amount; break;
-            case Effect::step: v = std::clamp(v + k.amount, 0.0, k.limit); break;
         }
     }
 }

@@ -13,9 +13,9 @@ enum class Effect {
     set_one,     // the variable becomes 1
     set_zero,    // the variable becomes 0
     set_value,   // the variable becomes the event's value
-    add,         // the variable changes by `amount`
+    add,         // the variable changes by `amount`, held within [low, high] where they differ
+    turn,        // the variable changes by `amount` and comes round within [low, high)
     set_amount,  // the variable becomes `amount`
-    step,        // the variable changes by `amount`, held within 0 and `limit`
 };
 
 struct KeyEffect {
@@ -23,7 +23,7 @@ struct KeyEffect {
     Effect effect;
     cvt::u32 token;
     double amount = 0;
-    double limit = 0;
+    double low = 0, high = 0;
 };
 
 std::span<const KeyEffect> key_effects();

@@ -26,6 +26,7 @@
 
 #include "sound_watch_windows.h"
 #else
+#include <time.h>
 #include <unistd.h>
 
 #include "platform.h"
@@ -42,12 +43,15 @@ constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
   set TOKEN VALUE               set a host variable (token 1 to 65535; a number, nan or inf)
   click GAUGE AREA [secondary]  click a placed gauge's area by its index (see show)
   show GAUGE                    print what a placed gauge shows and list its areas
+  wait SECONDS                  let real time pass, the clock standing still, so that a sound
+                                device playing in real time finishes (above 0, up to 10)
   kill                          kill every gauge
 Several scripts run one after another in one cockpit.)";
 
 constexpr int UPDATES_AT_MOST = 100000;
 constexpr double SECONDS_AT_MOST = 3600;
 constexpr long TOKEN_AT_MOST = 65535;
+constexpr double WAIT_AT_MOST = 10;
 
 // A script line that cannot be run: what was expected.
 struct BadLine : std::runtime_error {
@@ -91,6 +95,15 @@ Line split(const std::string& text) {
     std::istringstream in(text);
     for (std::string w; in >> w;) line.words.push_back(w);
     return line;
+}
+
+void wait_real_time(double seconds) {
+#if defined(_WIN32)
+    Sleep(static_cast<DWORD>(seconds * 1000));
+#else
+    timespec t{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<time_t>(seconds)) * 1e9)};
+    nanosleep(&t, nullptr);
+#endif
 }
 
 // ---- what the cockpit did -------------------------------------------------------------------------
@@ -208,11 +221,18 @@ void run_line(host::Cockpit& c, const Line& w) {
         w.expect(2, 2, "show GAUGE");
         check_placed(c, w[1]);
         std::fputs(shown(c, w[1]).c_str(), stdout);
+    } else if (verb == "wait") {
+        w.expect(2, 2, "wait SECONDS");
+        double s = number(w[1], "the seconds to wait");
+        if (!(s > 0 && s <= WAIT_AT_MOST))
+            throw BadLine("expected the seconds to wait, above 0 and up to " + std::to_string(int(WAIT_AT_MOST)) +
+                          ", not \"" + w[1] + "\"");
+        wait_real_time(s);
     } else if (verb == "kill") {
         w.expect(1, 1, "kill");
         c.kill_all();
     } else {
-        throw BadLine("expected one of place, update, run, set, click, show, kill; not \"" + verb + "\"");
+        throw BadLine("expected one of place, update, run, set, click, show, wait, kill; not \"" + verb + "\"");
     }
 }
 

@@ -35,13 +35,13 @@ mkdir -p "$HOME"
 # No sound hardware here: ALSA's null device gives DirectSound a device that plays into nothing.
 echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
 
-# The flight's announcements in flight order, named as in SOUND_CC*: taxi (by hand), safety, climb,
-# descent, final approach, after landing. The welcome needs the cabin door, which no script opens.
+# The flight's announcements in flight order, named as in SOUND_CC*: welcome, taxi (by hand),
+# safety, climb, descent, final approach, after landing.
 flight=tools/cockpit/flight.cockpit
 declare -A crew_sound   # index -> name, every SOUND_CC*
 while read -r name index; do crew_sound[$index]=$name; done \
   < <(sed -n 's/^ *SOUND_CC\([A-Z]*\) *= *\([0-9]*\),.*/\1 \2/p' src/frame/ids.h | tr 'A-Z' 'a-z')
-announcements="taxi safety climb descent final rollout "
+announcements="welcome taxi safety climb descent final rollout "
 # "sound INDEX at T s" of a cockpit's output; Linux's adds the sound's path.
 sound_lines() { sed -n 's/^  \(sound [0-9]* at [0-9.]* s\).*/\1/p' "$1"; }
 build/linux/cockpit --folder dist "$flight" >build/flight-linux.log 2>&1 ||

@@ -50,14 +50,21 @@ struct PressTest {
     u32& now;
 
     void press(u32& lit, HostVar& clock, u32 duration) {
-        now = to_u32(lookup(clock));
-        end = now + duration;
+        start(clock, duration);
         lit = 1;
     }
-    // `end - guard > now` catches a clock that ran back; it wraps below `guard` seconds on purpose.
     void step(u32& lit, HostVar& clock, u32 guard) {
+        if (ended(clock, guard)) lit = 0;
+    }
+    // The window alone, for a spring-loaded switch that falls back when it closes.
+    void start(HostVar& clock, u32 duration) {
         now = to_u32(lookup(clock));
-        if (now > end || end - guard > now) lit = 0;
+        end = now + duration;
+    }
+    // `end - guard > now` catches a clock that ran back; it wraps below `guard` seconds on purpose.
+    bool ended(HostVar& clock, u32 guard) {
+        now = to_u32(lookup(clock));
+        return now > end || end - guard > now;
     }
 };
 
@@ -91,12 +98,24 @@ inline u32 guarded_show(u32& sw, u32 guard) {
 }
 
 // A switch the host keeps and no state word mirrors: the click sends its event and sounds.
-template <u32 Event, SoundId Sound = SOUND_KIPPCLICK>
+template <u32 Event, SoundId Sound = SOUND_KIPPCLICK, u32 Value = 0>
 s32 GAUGE_CALL host_switch_click(PixelPoint*, u32) {
-    send_key(Event);
+    send_key(Event, Value);
     request(Sound);
     return 0;
 }
+// A switch whose state the library keeps: the click flips it and, where the host has a use for
+// it, sends the host's event (0: none).
+template <u32& Word, u32 Event = 0, SoundId Sound = SOUND_KIPPCLICK>
+s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
+    Word = toggled(Word);
+    if constexpr (Event != 0) send_key(Event, 0);
+    request(Sound);
+    return 0;
+}
+// A knob that steps a value the host keeps (a selected heading, altitude, speed).
+template <u32 Event, u32 Value>
+constexpr MouseFunction host_knob_step = host_switch_click<Event, SOUND_CLICK, Value>;
 
 // A knob the host keeps, stepped by one key event with its value on each click.
 template <u32 Event, u32 Value, SoundId Sound = SOUND_CLICK>
@@ -122,5 +141,14 @@ void put_number(ElementBase* e, const char* format, s32 value);
 // ---- element access -------------------------------------------------------------------------
 template <typename Record>
 inline Record& as(ElementBase* e) { return *reinterpret_cast<Record*>(e); }
+
+// Decimal drum callbacks on the drum's own variable (refreshed by the host in its record): the
+// digit above 10^N, or the last N digits with their fraction, so that drum alone rolls.
+template <int N>
+f64 GAUGE_CALL drum_digit(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, N); }
+template <int N>
+f64 GAUGE_CALL drum_rolling(ElementBase* e) {
+    return std::fmod(as<ElementMovingImage>(e).source_y.value, std::pow(10.0, N));
+}
 
 }  // namespace cvt

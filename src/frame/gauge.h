@@ -187,6 +187,11 @@ struct MovingImage {
     }
 };
 
+// A digit drum: a strip of the digits 0 to `top` under its window, moving along y alone.
+constexpr MovingImage digit_drum(s32 id, s32 x, s32 y, u32 token, ElementCallback digit, f64 top = 9) {
+    return {.id = id, .x = x, .y = y, .min_y = 0, .max_y = top, .show_y = digit, .token_y = token};
+}
+
 struct Sprite {
     s32 id;
     s32 x = 0, y = 0, pivot_x = 0, pivot_y = 0;

@@ -56,14 +56,15 @@ private:
     std::vector<Heard> heard_;
 };
 
-// The cabin panels and the announcements on; seat belts on from boarding to the gate. The cabin
-// door switch sits on the autopilot panel, which is not placed here: the door is set on its word.
+// The cabin panels and the announcements on; seat belts on from boarding to the gate; the cabin
+// door unlocked on the autopilot panel for boarding.
 inline void fly_scripted_flight(Flight& f) {
     using namespace cvt;
     host::Cockpit& c = f.c;
-    const int seat_belts = 2, auto_announcements = 9;   // areas of the sign and services panels
+    const int seat_belts = 2, auto_announcements = 9, cabin_door = 0;   // areas of their panels
     c.place("Stewcall");
     c.place("Selcall");
+    c.place("Apcon");
     c.place("Cvsnd");
     c.click("Selcall", auto_announcements);
     c.click("Stewcall", seat_belts);
@@ -71,11 +72,11 @@ inline void fly_scripted_flight(Flight& f) {
     f.phase("boarding");
     c.set(TOKEN_ON_GROUND, 1);
     c.set(TOKEN_GEAR_NOSE, 16383);
-    c.word("cabin_door_unlocked") = 1;
+    c.click("Apcon", cabin_door);
     f.fly(450);
 
-    f.phase("taxi");   // door closed, take-off flaps set
-    c.word("cabin_door_unlocked") = 0;
+    f.phase("taxi");   // door locked, take-off flaps set
+    c.click("Apcon", cabin_door);
     c.set(TOKEN_FLAPS, 2000);
     f.fly(300);
 

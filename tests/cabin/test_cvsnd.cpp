@@ -244,6 +244,25 @@ TEST(Cvsnd, DrawsNothingAndAsksTheHostOnlyForFrameZeroOfItsOnePicture) {
     EXPECT_STREQ(timer.font, "ARIAL");
 }
 
+TEST(Cvsnd, WelcomeWaitsForTheCabinDoorSwitchOnTheAutopilotPanel) {
+    Cabin cabin;
+    host::Cockpit& c = cabin.c;
+    c.place("Apcon");
+    const int cabin_door = 0;
+    c.set(TOKEN_ON_GROUND, 1);
+    c.word("sign_seatbelt_switch") = 1;
+    EXPECT_EQ(cabin.fly(500), Heard{}) << "door locked";
+    c.click("Apcon", cabin_door);
+    take_requests(c);   // the switch's click
+    EXPECT_EQ(cabin.fly(500), (Heard{{401, SOUND_CCWELCOME}}));
+    c.click("Apcon", cabin_door);
+    take_requests(c);
+    EXPECT_EQ(cabin.fly(1), Heard{});
+    c.click("Apcon", cabin_door);
+    take_requests(c);
+    EXPECT_EQ(cabin.fly(500), (Heard{{401, SOUND_CCWELCOME}})) << "locking the door for an update rearmed it";
+}
+
 // ---- a whole flight ----------------------------------------------------------------------------
 
 TEST(Cvsnd, AFlightHearsEachAnnouncementOnceAtItsPhase) {

@@ -84,7 +84,9 @@ TEST(CockpitProgram, BadLinesStopTheRunWithTheirNumberAndWhatWasExpected) {
         {"place Nope\n", "the module has no gauge named \"Nope\""},
         {"click Masterbat 0\n", "Masterbat is not placed: place it first"},
         {"show Masterbat\n", "Masterbat is not placed"},
-        {"fly\n", "expected one of place, update, run, set, click, show, kill; not \"fly\""},
+        {"fly\n", "expected one of place, update, run, set, click, show, wait, kill; not \"fly\""},
+        {"wait\n", "expected \"wait SECONDS\""},
+        {"wait 60\n", "above 0 and up to 10, not \"60\""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines);
