@@ -18,6 +18,9 @@ constexpr KeyEffect table[] = {
     {EVENT_LIGHT_TOGGLE_369, Effect::toggle, TOKEN_LIGHT_STATE_369},
     {EVENT_LIGHT_TOGGLE_619, Effect::toggle, TOKEN_LIGHT_STATE_619},
     {EVENT_LIGHT_TOGGLE_620, Effect::toggle, TOKEN_LIGHT_STATE_620},
+    {EVENT_ENG_ANTI_ICE_ON, Effect::set_one, TOKEN_ENG_ANTI_ICE},
+    {EVENT_ENG_ANTI_ICE_OFF, Effect::set_zero, TOKEN_ENG_ANTI_ICE},
+    {EVENT_RAM_AIR_TOGGLE, Effect::toggle, TOKEN_RAM_AIR},
     {EVENT_PARKING_BRAKE_TOGGLE, Effect::toggle, TOKEN_PARKING_BRAKE},
     {EVENT_SPEED_BRAKE_TOGGLE, Effect::toggle, TOKEN_SPEED_BRAKE},
     {EVENT_ANTISKID_TOGGLE, Effect::toggle, TOKEN_ANTISKID},
@@ -51,6 +54,8 @@ constexpr KeyEffect table[] = {
     {EVENT_AP_SPEED_INC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, 1, 0, 999},
     {EVENT_AP_SPEED_DEC, Effect::add, TOKEN_AP_AIRSPEED_SELECT, -1, 0, 999},
     {EVENT_FD_TOGGLE, Effect::toggle, TOKEN_FD_ON},
+    // the APU
+    {EVENT_APU_MASTER_TOGGLE, Effect::toggle, TOKEN_APU_MASTER},
     // the flight instruments' knobs
     {EVENT_COURSE_DEC, Effect::turn, TOKEN_NAV1_COURSE, -1, 0, 360},
     {EVENT_COURSE_INC, Effect::turn, TOKEN_NAV1_COURSE, 1, 0, 360},

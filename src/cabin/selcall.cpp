@@ -17,9 +17,6 @@ constinit u32 announce_button_final = 0;
 constinit u32 announce_button_rollout = 0;
 constinit u32 announce_button_welcome = 0;
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
 // A press on a button that is out starts its announcement; a press on a lit one only puts the
 // lamp out and lets a playing announcement run on.
 template <u32& Lamp, SoundId Announcement>

@@ -41,16 +41,6 @@ f64 GAUGE_CALL amber_lamp(ElementBase*) {
     return S.test_lit == 1 || S.lamp_latch == 1 ? 0 : 1;
 }
 
-template <u32& Word>
-f64 GAUGE_CALL shows(ElementBase*) { return Word; }
-
-template <u32& Word, SoundId Sound>
-s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
-    Word = toggled(Word);
-    request(Sound);
-    return 0;
-}
-
 // Switching on latches the amber lamp; any other click drops both.
 template <Side& S>
 s32 GAUGE_CALL guarded_switch_click(PixelPoint*, u32) {
@@ -91,10 +81,10 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({10, 110, 30, 30}, toggle_click<acpwr_knob_left, SOUND_CLICK>),
-    click({140, 110, 30, 30}, toggle_click<acpwr_knob_right, SOUND_CLICK>),
-    click({50, 110, 24, 40}, toggle_click<acpwr_toggle_left, SOUND_KIPPCLICK>),
-    click({110, 110, 24, 40}, toggle_click<acpwr_toggle_right, SOUND_KIPPCLICK>),
+    click({10, 110, 30, 30}, toggle_click<acpwr_knob_left, 0, SOUND_CLICK>),
+    click({140, 110, 30, 30}, toggle_click<acpwr_knob_right, 0, SOUND_CLICK>),
+    click({50, 110, 24, 40}, toggle_click<acpwr_toggle_left>),
+    click({110, 110, 24, 40}, toggle_click<acpwr_toggle_right>),
     click({34, 70, 20, 26}, guarded_switch_click<acpwr_left>),
     click({30, 50, 28, 20}, guard_click<acpwr_left>),
     click({124, 70, 20, 26}, guarded_switch_click<acpwr_right>),

@@ -27,14 +27,6 @@ f64 GAUGE_CALL gen1_lamp(ElementBase*) { return gen_lamp(gen1_switch, eng1_n2); 
 f64 GAUGE_CALL gen2_switch_picture(ElementBase*) { return gen2_switch; }
 f64 GAUGE_CALL gen1_switch_picture(ElementBase*) { return gen1_switch; }
 
-// Upper half 1 (on), lower half 2.
-template <u32& Switch, u32 Position>
-s32 GAUGE_CALL gen_switch_click(PixelPoint*, u32) {
-    Switch = three_position(Switch, Position);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 s32 GAUGE_CALL guarded_switch_click(PixelPoint*, u32) {
     ctr_guarded_switch = guarded_click(ctr_guarded_switch, ctr_guard);
     request(SOUND_KIPPCLICK);
@@ -59,10 +51,10 @@ constexpr auto layer = elements(
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({24, 40, 24, 20}, gen_switch_click<gen1_switch, 1>),
-    click({24, 60, 24, 20}, gen_switch_click<gen1_switch, 2>),
-    click({84, 40, 24, 20}, gen_switch_click<gen2_switch, 1>),
-    click({84, 60, 24, 20}, gen_switch_click<gen2_switch, 2>),
+    click({24, 40, 24, 20}, three_position_click<gen1_switch, 1>),   // upper halves on, lower halves 2
+    click({24, 60, 24, 20}, three_position_click<gen1_switch, 2>),
+    click({84, 40, 24, 20}, three_position_click<gen2_switch, 1>),
+    click({84, 60, 24, 20}, three_position_click<gen2_switch, 2>),
     click({134, 46, 20, 26}, guarded_switch_click),
     click({130, 20, 28, 24}, red_guard_click));
 

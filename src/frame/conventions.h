@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "frame/convert.h"
 #include "frame/host.h"
@@ -68,6 +69,13 @@ struct PressTest {
     }
 };
 
+// A press on a press-to-test lamp: the lamp's flag and the timer's end, no sound.
+template <PressTest& Test, u32& Lit, HostVar& Clock, u32 Duration = 2>
+s32 GAUGE_CALL press_to_test(PixelPoint*, u32) {
+    Test.press(Lit, Clock, Duration);
+    return 0;
+}
+
 // ---- digit drums ----------------------------------------------------------------------------
 constexpr u32 bcd_digit(u32 bcd, u32 k) { return (bcd >> (4 * k)) & 0xF; }
 
@@ -83,6 +91,14 @@ constexpr u32 toggled(u32 s) { return s == 0 ? 1 : 0; }
 // Three-position toggle: from the centre to the area's position, from anywhere else back to 0.
 constexpr u32 three_position(u32 s, u32 area_position) { return s == 0 ? area_position : 0; }
 
+// Its click on one area, for a toggle of the library's own: no key event.
+template <u32& Word, u32 Position>
+s32 GAUGE_CALL three_position_click(PixelPoint*, u32) {
+    Word = three_position(Word, Position);
+    request(SOUND_KIPPCLICK);
+    return 0;
+}
+
 // Lever stepped by one area through `states` states.
 constexpr u32 stepped(u32 s, u32 states) { return s + 1 >= states ? 0 : s + 1; }
 
@@ -96,6 +112,13 @@ inline u32 guarded_show(u32& sw, u32 guard) {
     if (guard == 0) sw = 0;
     return sw;
 }
+
+// Guarded lever stepped by one area: steps only while its guard is open, else falls back to 0.
+constexpr u32 guarded_stepped(u32 s, u32 guard, u32 states) { return guard == 1 && s < states - 1 ? s + 1 : 0; }
+
+// A picture showing a word of the cockpit's own as its frame.
+template <u32& Word>
+f64 GAUGE_CALL shows(ElementBase*) { return Word; }
 
 // A switch the host keeps and no state word mirrors: the click sends its event and sounds.
 template <u32 Event, SoundId Sound = SOUND_KIPPCLICK, u32 Value = 0>
@@ -127,6 +150,12 @@ s32 GAUGE_CALL host_knob_click(PixelPoint*, u32) {
 
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
+// Lamps whose lit picture is frame 0 (the amber press-to-test lamps): frame 0 when on, 1 off.
+constexpr f64 lamp_lit_at_0(bool on) { return on ? 0.0 : 1.0; }
+
+// A table read at a state word: an index past its end reads the last entry.
+template <typename T, std::size_t N>
+constexpr T table_at(const T (&table)[N], u32 index) { return table[index < N ? index : N - 1]; }
 
 // ---- shared bit test ------------------------------------------------------------------------
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask);

@@ -161,13 +161,6 @@ constexpr std::array<ElementSpec, A + N> join(const std::array<ElementSpec, A>& 
 // ---- right quadrant's switches (the horizontal one shared with the virtual cockpit) -------------
 constexpr s32 SWITCH_PICTURES = pictures_of("Thright");
 
-template <u32& Switch, u32 Position>
-s32 GAUGE_CALL three_position_click(PixelPoint*, u32) {
-    Switch = three_position(Switch, Position);
-    request(SOUND_KIPPCLICK);
-    return 0;
-}
-
 template <u32& Switch>
 f64 GAUGE_CALL switch_picture(ElementBase*) { return Switch; }
 

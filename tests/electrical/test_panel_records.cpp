@@ -5,24 +5,11 @@
 
 #include <vector>
 
-#include "cockpit.h"
-#include "frame/ids.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
-
-// One element of a layer: an icon of `frames` shown by its callback, a light switch showing its
-// host light variable itself, or a needle reading `dial` at its points.
-struct Picture {
-    u32 kind;
-    u32 frames = 0;
-    u32 token = 0;
-    bool callback = true;
-    std::vector<f64> dial = {};
-};
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
-Picture light(u32 token) { return {ELEMENT_ICON, 2, token, false}; }
-Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, token, true, std::move(dial)}; }
+using namespace record_test;
 
 struct Layer {
     const char* gauge;
@@ -50,33 +37,7 @@ const Layer layers[] = {
 
 TEST(PowerAndLightingRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
     host::Cockpit c;
-    for (const Layer& l : layers) {
-        const int n = int(l.pictures.size());
-        ASSERT_EQ(c.chain_length(l.gauge), 1 + 2 * n) << l.gauge;
-        for (int i = 0; i < n; ++i) {
-            const Picture& p = l.pictures[i];
-            for (int depth : {1 + i, 1 + n + i}) {
-                SCOPED_TRACE(testing::Message() << l.gauge << " depth " << depth);
-                const ElementBase* e = c.element(l.gauge, depth);
-                ASSERT_EQ(e->kind, p.kind);
-                if (p.kind == ELEMENT_ICON) {
-                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-                    EXPECT_EQ(r.frame_count, p.frames);
-                    EXPECT_EQ(r.switch_type, 1u);
-                    EXPECT_EQ(r.range, f64(p.frames - 1));
-                    EXPECT_EQ(r.source.token, p.token);
-                    EXPECT_EQ(r.callback != nullptr, p.callback);
-                } else {
-                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
-                    EXPECT_EQ(r.source.token, p.token);
-                    ASSERT_EQ(r.scale_points, p.dial.size());
-                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-                    EXPECT_EQ(r.needle_word, 1);
-                    EXPECT_NE(r.callback, nullptr);
-                }
-            }
-        }
-    }
+    for (const Layer& l : layers) expect_pictures(c, l.gauge, l.pictures);
 }
 
 }  // namespace

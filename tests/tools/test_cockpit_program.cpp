@@ -46,7 +46,7 @@ std::string script(const std::string& name, const std::string& text) {
 
 TEST(CockpitProgram, TheReadmesCommandsRunFromTheProjectsFolderAndHearTheCockpit) {
     for (const char* args : {"tools/cockpit/demo.cockpit", "--folder dist tools/cockpit/demo.cockpit",
-                             "tools/cockpit/flight.cockpit"}) {
+                             "tools/cockpit/flight.cockpit", "tools/cockpit/engine_start.cockpit"}) {
         SCOPED_TRACE(args);
         Ran r = cockpit(args);
         EXPECT_EQ(r.status, 0) << r.err;

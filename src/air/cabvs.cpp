@@ -1,0 +1,33 @@
+// Cabin rate of climb: there is no cabin pressure model, the cabin climbs at a third of the
+// aircraft's rate.
+#include "frame/gauge.h"
+
+namespace {
+using namespace cvt;
+
+constexpr s32 P = pictures_of("Cabvs");
+
+// The host's vertical speed in its own units; feet per minute on the dial, up positive.
+f64 GAUGE_CALL cabin_rate_of_climb(ElementBase* e) {
+    const f64 v = as<ElementNeedle>(e).source.value / 3;
+    return clamp_dial(v, -2000, 2000, 0);
+}
+
+NeedleScalePoint dial[] = {{.x = 14, .y = 60, .value = -2000}, {.x = 10, .y = 50, .value = -1500},
+                           {.x = 12, .y = 40, .value = -1000}, {.x = 18, .y = 30, .value = -500},
+                           {.x = 10, .y = 38, .value = 0},     {.x = 58, .y = 30, .value = 500},
+                           {.x = 64, .y = 40, .value = 1000},  {.x = 66, .y = 50, .value = 1500},
+                           {.x = 62, .y = 60, .value = 2000}};
+
+constexpr auto layer = elements(
+    Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
+    Needle{.id = P + 20, .x = 38, .y = 38, .pivot_x = 3, .pivot_y = 28, .scale = scale(dial),
+           .show = cabin_rate_of_climb, .token = TOKEN_VERTICAL_SPEED});
+
+constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);
+
+constexpr auto areas = mouse();
+
+}  // namespace
+
+CVT_GAUGE(Cabvs, chain, areas, panel_light_test<lit_depth(layer)>);

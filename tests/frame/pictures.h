@@ -1,0 +1,62 @@
+// What the host draws from a gauge's records, element by element in both layers: the kind, an
+// icon's frame count and variable, a needle's variable and dial values. Callbacks do not show
+// these, so a wrong frame count or dial point would pass every reading test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cockpit.h"
+#include "frame/ids.h"
+
+namespace record_test {
+
+using cvt::f64;
+using cvt::u32;
+
+// One element of a layer: an icon of `frames` shown by its callback, a light switch showing its
+// host light variable itself, or a needle reading `dial` at its points.
+struct Picture {
+    u32 kind;
+    u32 frames = 0;
+    u32 token = 0;
+    bool callback = true;
+    std::vector<f64> dial = {};
+};
+inline Picture icon(u32 frames, u32 token = 0) { return {cvt::ELEMENT_ICON, frames, token}; }
+inline Picture light(u32 token) { return {cvt::ELEMENT_ICON, 2, token, false}; }
+inline Picture needle(std::vector<f64> dial, u32 token = 0) {
+    return {cvt::ELEMENT_NEEDLE, 0, token, true, std::move(dial)};
+}
+
+// The chain holds the background and the layer twice, unlit then lit.
+inline void expect_pictures(host::Cockpit& c, const char* gauge, const std::vector<Picture>& layer) {
+    const int n = int(layer.size());
+    ASSERT_EQ(c.chain_length(gauge), 1 + 2 * n) << gauge;
+    for (int i = 0; i < n; ++i) {
+        const Picture& p = layer[i];
+        for (int depth : {1 + i, 1 + n + i}) {
+            SCOPED_TRACE(testing::Message() << gauge << " depth " << depth);
+            const cvt::ElementBase* e = c.element(gauge, depth);
+            ASSERT_EQ(e->kind, p.kind);
+            if (p.kind == cvt::ELEMENT_ICON) {
+                const auto& r = reinterpret_cast<const cvt::ElementIcon&>(*e);
+                EXPECT_EQ(r.frame_count, p.frames);
+                EXPECT_EQ(r.switch_type, 1u);
+                EXPECT_EQ(r.range, f64(p.frames - 1));
+                EXPECT_EQ(r.source.token, p.token);
+                EXPECT_EQ(r.callback != nullptr, p.callback);
+            } else {
+                const auto& r = reinterpret_cast<const cvt::ElementNeedle&>(*e);
+                EXPECT_EQ(r.source.token, p.token);
+                ASSERT_EQ(r.scale_points, p.dial.size());
+                for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
+                EXPECT_EQ(r.needle_word, 1);
+                EXPECT_NE(r.callback, nullptr);
+            }
+        }
+    }
+}
+
+}  // namespace record_test

@@ -1,0 +1,153 @@
+// What the host draws and clicks on the ice protection and pressurisation panels: every
+// picture's kind, frames, variable and dial, which pictures glow in the unlit layer, whether the
+// lit copy shows at load, and each area's clicks and cursor. Readings alone would pass a wrong
+// frame count, dial point or cursor.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "cockpit.h"
+#include "frame/ids.h"
+
+namespace {
+using namespace cvt;
+
+struct Picture {
+    u32 kind;
+    u32 frames = 0;
+    u32 token = 0;
+    std::vector<f64> dial = {};
+    u32 token_2 = 0;
+};
+Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
+Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, token, std::move(dial)}; }
+Picture text(u32 max_length, u32 token = 0, u32 token_2 = 0) {
+    return {ELEMENT_STRING, max_length, token, {}, token_2};
+}
+
+constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK, BOTH = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK;
+struct Area {
+    u32 flags = PRIMARY;
+    s32 cursor = CURSOR_CLICK;
+};
+
+struct Panel {
+    const char* gauge;
+    std::vector<Picture> pictures;
+    bool lit_hidden_at_load;
+    std::set<int> glowing;   // unlit-layer depths that carry IMAGE_BRIGHT
+    std::set<int> dim;       // lit-layer copies without IMAGE_BRIGHT, by their unlit depth
+    std::vector<Area> areas;
+};
+
+const std::vector<f64> psi_dial = {0, 10, 400, 700, 1000};
+const std::vector<f64> wing_dial = {0, 10, 600, 1200};
+const std::vector<f64> cabin_altitude_dial = {0,    1000, 2000, 3000,  4000,  5000,  6000,
+                                              7000, 8000, 9000, 10000, 11000, 13000, 15000};
+
+const Panel panels[] = {
+    {"Windshield", {icon(4), icon(4), icon(2), icon(2), icon(2)}, false, {3, 4}, {}, std::vector<Area>(5)},
+    {"Pitot", {icon(2), icon(2), icon(2), icon(2)}, false, {1, 2}, {}, std::vector<Area>(2)},
+    {"Antiice", {icon(3), icon(4, TOKEN_ENG_ANTI_ICE), icon(4, TOKEN_ENG_ANTI_ICE)}, false, {}, {},
+     std::vector<Area>(4)},
+    {"Icepsi", {icon(3), needle(psi_dial), needle(psi_dial)}, true, {}, {}, {}},
+    {"Aimain",
+     {icon(2), icon(4), icon(2), icon(4), icon(2), icon(2), icon(2), icon(2), icon(2), icon(2), icon(2), icon(2),
+      icon(2), icon(2), icon(2), icon(2), icon(3)},
+     false, {5, 6, 7, 8, 14, 16}, {}, std::vector<Area>(18)},
+    {"Airfoil", {icon(3), icon(2), needle(wing_dial), needle(wing_dial)}, true, {}, {}, {Area{}}},
+    {"Aitest", {text(2, TOKEN_STRING_DRIVER, TOKEN_RATE_FACTOR), icon(2)}, false, {2}, {1}, {Area{}}},
+    {"Aitestfsx", {text(2, TOKEN_STRING_DRIVER, TOKEN_RATE_FACTOR), icon(2)}, false, {2}, {1}, {Area{}}},
+    {"Diffpress", {icon(3), needle({0, 50000}, TOKEN_ALTITUDE), needle({0, 10, 66, 75, 100})}, true, {}, {}, {}},
+    {"Cabvs", {icon(3), needle({-2000, -1500, -1000, -500, 0, 500, 1000, 1500, 2000}, TOKEN_VERTICAL_SPEED)}, true,
+     {}, {}, {}},
+    {"Cabalt", {icon(3), text(5), text(5), text(4, TOKEN_BARO_HPA), needle(cabin_altitude_dial)}, true, {}, {},
+     {{BOTH, CURSOR_DOWN}, {BOTH, CURSOR_UP}, {PRIMARY, CURSOR_CLICK}}},
+    {"Ramair", {icon(2), icon(2), icon(4), icon(2), icon(2, TOKEN_RAM_AIR)}, false, {1}, {}, std::vector<Area>(5)},
+    {"Spdrive", {icon(2), icon(2), icon(2), icon(2), icon(2), icon(2)}, false, {1, 2}, {}, std::vector<Area>(4)},
+    {"Mancon", {icon(3)}, false, {}, {}, {Area{BOTH}}},
+};
+
+void expect_picture(const ElementBase* e, const Picture& p) {
+    ASSERT_EQ(e->kind, p.kind);
+    if (p.kind == ELEMENT_ICON) {
+        const auto& r = reinterpret_cast<const ElementIcon&>(*e);
+        EXPECT_EQ(r.frame_count, p.frames);
+        EXPECT_EQ(r.switch_type, 1u);
+        EXPECT_EQ(r.range, f64(p.frames - 1));
+        EXPECT_EQ(r.source.token, p.token);
+        EXPECT_NE(r.callback, nullptr);
+    } else if (p.kind == ELEMENT_NEEDLE) {
+        const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
+        EXPECT_EQ(r.source.token, p.token);
+        ASSERT_EQ(r.scale_points, p.dial.size());
+        for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
+        EXPECT_NE(r.callback, nullptr);
+    } else {
+        const auto& r = reinterpret_cast<const ElementString&>(*e);
+        EXPECT_EQ(r.max_length, p.frames);
+        EXPECT_EQ(r.source_1.token, p.token);
+        EXPECT_EQ(r.source_2.token, p.token_2);
+        EXPECT_EQ(r.weight, 400u);
+        EXPECT_EQ(r.charset, 1u);
+        EXPECT_NE(r.callback, nullptr);
+    }
+}
+
+TEST(IceAndPressurisationRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
+    host::Cockpit c;
+    for (const Panel& p : panels) {
+        const int n = int(p.pictures.size());
+        ASSERT_EQ(c.chain_length(p.gauge), 1 + 2 * n) << p.gauge;
+        for (int i = 0; i < n; ++i)
+            for (int depth : {1 + i, 1 + n + i}) {
+                SCOPED_TRACE(testing::Message() << p.gauge << " depth " << depth);
+                expect_picture(c.element(p.gauge, depth), p.pictures[i]);
+            }
+    }
+}
+
+TEST(IceAndPressurisationRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden) {
+    host::Cockpit c;
+    for (const Panel& p : panels) {
+        const int n = int(p.pictures.size());
+        for (int d = 1; d <= n; ++d) {
+            SCOPED_TRACE(testing::Message() << p.gauge << " depth " << d);
+            EXPECT_EQ(bool(c.element(p.gauge, d)->image_flags & IMAGE_BRIGHT), p.glowing.count(d) == 1);
+            EXPECT_EQ(bool(c.element(p.gauge, d + n)->image_flags & IMAGE_BRIGHT), p.dim.count(d) == 0);
+        }
+        EXPECT_EQ(c.hidden(p.gauge, n + 1), p.lit_hidden_at_load) << p.gauge;
+        EXPECT_FALSE(c.hidden(p.gauge, n)) << p.gauge;
+    }
+}
+
+TEST(IceAndPressurisationRecords, EveryAreaTakesItsClicksUnderItsCursor) {
+    host::Cockpit c;
+    for (const Panel& p : panels) {
+        ASSERT_EQ(c.area_count(p.gauge), int(p.areas.size())) << p.gauge;
+        for (int a = 0; a < int(p.areas.size()); ++a) {
+            SCOPED_TRACE(testing::Message() << p.gauge << " area " << a);
+            EXPECT_EQ(c.area(p.gauge, a).flags, p.areas[a].flags);
+            EXPECT_EQ(c.area(p.gauge, a).cursor, p.areas[a].cursor);
+        }
+    }
+}
+
+TEST(IceAndPressurisationRecords, CabinPressureWindowsAreArialWarningAmberOverWhiteAndTheTestStringBlackQuartz) {
+    host::Cockpit c;
+    const struct {
+        const char* gauge;
+        int depth;
+        u32 colour;
+        const char* font;
+    } windows[] = {{"Cabalt", 2, 0x0476E8, "Arial"}, {"Cabalt", 3, 0xFFFFFF, "Arial"}, {"Cabalt", 4, 0xFFFFFF, "Arial"},
+                   {"Aitest", 1, 0x000000, "Quartz"}, {"Aitestfsx", 1, 0x000000, "Quartz"}};
+    for (const auto& w : windows) {
+        const auto& r = reinterpret_cast<const ElementString&>(*c.element(w.gauge, w.depth));
+        EXPECT_EQ(r.colour, w.colour) << w.gauge << " depth " << w.depth;
+        EXPECT_STREQ(r.font, w.font) << w.gauge << " depth " << w.depth;
+    }
+}
+
+}  // namespace
