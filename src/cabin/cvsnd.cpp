@@ -49,20 +49,14 @@ f64 GAUGE_CALL announce_trigger(ElementBase*) {
 
 // Blanks the text and steps the counter; the value returned is not drawn.
 f64 count_updates(ElementBase* e, u32& count, bool counting, bool reset) {
-    ElementString& s = as<ElementString>(e);
-    if (s.text) {
-        const char blank[] = "  ";
-        u32 n = 0;
-        for (; n < s.max_length && blank[n]; ++n) s.text[n] = blank[n];
-        s.text[n] = '\0';
-    }
+    put_text(e, "  ");
     if (auto_announcements_enabled == 1 && counting)
         ++count;
     else if (reset)
         count = 0;
     else
         return 0;
-    return clamp_dial(s.source_1.value, 0, 740, 0);
+    return clamp_dial(as<ElementString>(e).source_1.value, 0, 740, 0);
 }
 
 f64 GAUGE_CALL announce_rollout_timer(ElementBase* e) {

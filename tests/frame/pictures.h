@@ -30,33 +30,40 @@ inline Picture needle(std::vector<f64> dial, u32 token = 0) {
     return {cvt::ELEMENT_NEEDLE, 0, token, true, std::move(dial)};
 }
 
+inline Picture text(u32 token = 0) { return {cvt::ELEMENT_STRING, 0, token}; }
+
+// The element at `depth` is the picture `p`.
+inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const Picture& p) {
+    SCOPED_TRACE(testing::Message() << gauge << " depth " << depth);
+    const cvt::ElementBase* e = c.element(gauge, depth);
+    ASSERT_EQ(e->kind, p.kind);
+    if (p.kind == cvt::ELEMENT_ICON) {
+        const auto& r = reinterpret_cast<const cvt::ElementIcon&>(*e);
+        EXPECT_EQ(r.frame_count, p.frames);
+        EXPECT_EQ(r.switch_type, 1u);
+        EXPECT_EQ(r.range, f64(p.frames - 1));
+        EXPECT_EQ(r.source.token, p.token);
+        EXPECT_EQ(r.callback != nullptr, p.callback);
+    } else if (p.kind == cvt::ELEMENT_NEEDLE) {
+        const auto& r = reinterpret_cast<const cvt::ElementNeedle&>(*e);
+        EXPECT_EQ(r.source.token, p.token);
+        ASSERT_EQ(r.scale_points, p.dial.size());
+        for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
+        EXPECT_EQ(r.needle_word, 1);
+        EXPECT_NE(r.callback, nullptr);
+    } else if (p.kind == cvt::ELEMENT_STRING) {
+        const auto& r = reinterpret_cast<const cvt::ElementString&>(*e);
+        EXPECT_EQ(r.source_1.token, p.token);
+        EXPECT_NE(r.callback, nullptr);
+    }
+}
+
 // The chain holds the background and the layer twice, unlit then lit.
 inline void expect_pictures(host::Cockpit& c, const char* gauge, const std::vector<Picture>& layer) {
     const int n = int(layer.size());
     ASSERT_EQ(c.chain_length(gauge), 1 + 2 * n) << gauge;
-    for (int i = 0; i < n; ++i) {
-        const Picture& p = layer[i];
-        for (int depth : {1 + i, 1 + n + i}) {
-            SCOPED_TRACE(testing::Message() << gauge << " depth " << depth);
-            const cvt::ElementBase* e = c.element(gauge, depth);
-            ASSERT_EQ(e->kind, p.kind);
-            if (p.kind == cvt::ELEMENT_ICON) {
-                const auto& r = reinterpret_cast<const cvt::ElementIcon&>(*e);
-                EXPECT_EQ(r.frame_count, p.frames);
-                EXPECT_EQ(r.switch_type, 1u);
-                EXPECT_EQ(r.range, f64(p.frames - 1));
-                EXPECT_EQ(r.source.token, p.token);
-                EXPECT_EQ(r.callback != nullptr, p.callback);
-            } else {
-                const auto& r = reinterpret_cast<const cvt::ElementNeedle&>(*e);
-                EXPECT_EQ(r.source.token, p.token);
-                ASSERT_EQ(r.scale_points, p.dial.size());
-                for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-                EXPECT_EQ(r.needle_word, 1);
-                EXPECT_NE(r.callback, nullptr);
-            }
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        for (int depth : {1 + i, 1 + n + i}) expect_picture(c, gauge, depth, layer[i]);
 }
 
 }  // namespace record_test

@@ -20,7 +20,7 @@ constexpr s32 HIGHEST_ID = 65535;   // resource ids are 16-bit
 constexpr int MAX_SIDE = 4096;
 
 // Shared lamps whose lit picture is frame 0; their dark frame is the last one.
-constexpr s32 lit_at_frame_0[] = {cvt::pictures::AMBER_LAMP};
+constexpr s32 lit_at_frame_0[] = {cvt::pictures::AMBER_LAMP, cvt::pictures::RED_LAMP};
 
 struct Box {
     int x, y, width, height;
