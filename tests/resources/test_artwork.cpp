@@ -186,7 +186,11 @@ public:
         e->bitmap_id = id;
         e->gauge = &header;
         e->image_flags = flags;
-        if (kind == ELEMENT_ICON) reinterpret_cast<ElementIcon*>(e)->frame_count = frames;
+        if (kind == ELEMENT_ICON) {
+            auto* icon = reinterpret_cast<ElementIcon*>(e);
+            icon->frame_count = frames;
+            icon->switch_type = 1;   // as on nearly every icon
+        }
         if (last) {
             lists.push_back({e, nullptr});
             last->children = lists.back().data();
@@ -315,6 +319,8 @@ TEST(ArtworkBlack, LampsAreDarkAtTheirOffFrameAndGaugesWithNothingOnThemAreBlack
         panel.add(ELEMENT_ICON, 310, 2, lit ? bright : plain);
         panel.add(ELEMENT_ICON, pictures::AMBER_LAMP, 2, bright);
         panel.add(ELEMENT_ICON, 320, 1, bright);
+        reinterpret_cast<ElementIcon&>(panel.add(ELEMENT_ICON, 330, 3, bright)).switch_type = 0;
+        panel.add(ELEMENT_ICON, pictures::BLANK, 1, plain);
     }
     artwork::Plan plan = plan_of({&panel, &hot_spot, &invisible});
     ASSERT_EQ(plan.violations, std::vector<std::string>{});
@@ -330,6 +336,10 @@ TEST(ArtworkBlack, LampsAreDarkAtTheirOffFrameAndGaugesWithNothingOnThemAreBlack
         {pictures::AMBER_LAMP, false},          // lit at frame 0
         {pictures::AMBER_LAMP + 1, true},
         {320, false},                           // a legend always lit has no off frame
+        {330, false},                           // three lamps that show none when off
+        {331, false},
+        {332, false},
+        {pictures::BLANK, true},                // drawn for its callback alone
         {200, false},                           // a panel background
         {400, true},                            // a hot spot's background
         {500, true},                            // the invisible gauge's

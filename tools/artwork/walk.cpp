@@ -273,9 +273,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                                           ", outside 10 to 65535");
                 continue;
             }
-            // A lamp or legend with an off frame: at least two frames.
+            // A lamp or legend with an off frame: at least two frames. One of switch type 0 shows
+            // no frame when off (the marker lamp's three frames are three lit lamps).
             u.lamp = e.kind == cvt::ELEMENT_ICON && (e.image_flags & cvt::IMAGE_BRIGHT) && depth >= 1 &&
-                     depth <= unlit_end && u.count >= 2;
+                     depth <= unlit_end && u.count >= 2 &&
+                     reinterpret_cast<const cvt::ElementIcon&>(e).switch_type != 0;
             u.overlay = face_overlay(e, depth, unlit_end, int(w.chain.size()));
             if (e.bitmap_id % 10 != 0) {
                 off_grid.push_back(u);
@@ -401,7 +403,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 Picture f = p;
                 f.id = id + k;
                 f.frame = k;
-                f.black = c.lamp && k == dark;
+                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK;
                 plan.pictures.push_back(f);
             }
             continue;
