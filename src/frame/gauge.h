@@ -514,11 +514,3 @@ CVT_GAUGES(CVT_DECLARE_GAUGE)
                                          (CALLBACK)};                                                  \
     }                                                                                                  \
     constinit ::cvt::GaugeHeader cvt::NAME##_gauge = ::cvt::make_header<NAME##_def>()
-
-// A gauge whose panel is not built yet: its black background and an empty mouse list.
-#define CVT_UNBUILT_GAUGE(NAME)                                                              \
-    namespace {                                                                              \
-    constexpr auto NAME##_chain = ::cvt::background_only(::cvt::pictures_of(#NAME));         \
-    constexpr auto NAME##_areas = ::cvt::mouse();                                            \
-    }                                                                                        \
-    CVT_GAUGE(NAME, NAME##_chain, NAME##_areas, nullptr)
