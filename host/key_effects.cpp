@@ -85,6 +85,13 @@ constexpr KeyEffect table[] = {
     {EVENT_XPDR_HUNDREDS_INC, Effect::digit_up, TOKEN_XPDR_CODE, 8, 0, 0, Band::none, 2},
     {EVENT_XPDR_TENS_INC, Effect::digit_up, TOKEN_XPDR_CODE, 8, 0, 0, Band::none, 1},
     {EVENT_XPDR_UNITS_INC, Effect::digit_up, TOKEN_XPDR_CODE, 8, 0, 0, Band::none, 0},
+    // the flight instruments' knobs
+    {EVENT_COURSE_DEC, Effect::turn, TOKEN_NAV1_COURSE, -1, 0, 360},
+    {EVENT_COURSE_INC, Effect::turn, TOKEN_NAV1_COURSE, 1, 0, 360},
+    {EVENT_BARO_INC, Effect::add, TOKEN_BARO_HPA, 1},
+    {EVENT_BARO_INC, Effect::add, TOKEN_BARO_INHG, 0.03},
+    {EVENT_BARO_DEC, Effect::add, TOKEN_BARO_HPA, -1},
+    {EVENT_BARO_DEC, Effect::add, TOKEN_BARO_INHG, -0.03},
 };
 
 u32 digit_of(u32 bits, u32 k) { return (bits >> (4 * k)) & 0xF; }
