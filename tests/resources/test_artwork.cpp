@@ -126,7 +126,9 @@ TEST_F(ArtworkOfTheBuiltModule, EveryBitmapARecordNamesIsAPictureBoundInGerman) 
         EXPECT_EQ(le(bmp, 30, 4), 0u);                    // BI_RGB
         EXPECT_EQ(le(bmp, 46, 4), colours);
         EXPECT_EQ(bmp.size(), 54u + 4 * colours + stride * u32(p.height));
-        if (colours) EXPECT_EQ(le(bmp, 54, 4), 0u);       // index 0 is black
+        if (colours) {
+            EXPECT_EQ(le(bmp, 54, 4), 0u);   // index 0 is black
+        }
         ++by_bits[bits];
     }
     // Palette pictures but for the start screen in true colour and one of sixteen colours.
