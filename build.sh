@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds both modules, the host, the artwork and the sound pack, then runs the cockpit demo.
+# Builds both modules, the host, the artwork, the gallery (dist/gallery/index.html) and the sound
+# pack, then runs the cockpit demo.
 #   ./build.sh            build everything and run the demo
 #   ./build.sh --no-run   build only
 set -euo pipefail
@@ -26,6 +27,12 @@ if [ -x build/linux/tools/artwork/cvt_artwork ]; then
 fi
 cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release $art >/dev/null
 cmake --build build/win -j"$jobs"
+
+# The gallery: every gauge drawn by the host at a few states of the cockpit.
+if [ -n "$art" ] && [ -x build/linux/tools/artwork/cvt_gallery ]; then
+  rm -rf dist/gallery
+  build/linux/tools/artwork/cvt_gallery --sources src build/art dist/gallery
+fi
 
 if [ -x scripts/soundpack.sh ]; then scripts/soundpack.sh dist/Sound/Skarvel_Talvero; fi
 python3 tools/panel/make_panel.py src/frame/gauge_list.h dist/panel.cfg

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "key_effects.h"
 
@@ -335,6 +336,14 @@ void Cockpit::on_key_event(u32 event, u32 value) {
 void Cockpit::apply_key_event(u32 event, u32 value) {
     for (const KeyEffect& k : key_effects()) {
         if (k.event != event) continue;
+        if (k.effect == Effect::swap) {
+            std::swap(bits_[k.token], bits_[k.other]);
+            continue;
+        }
+        if (k.effect == Effect::mhz_step || k.effect == Effect::khz_step || k.effect == Effect::digit_up) {
+            bits_[k.token] = tuned(k, get_bits(k.token));
+            continue;
+        }
         f64& v = vars_[k.token];
         switch (k.effect) {
             case Effect::toggle: v = v == 0.0 ? 1.0 : 0.0; break;
@@ -353,6 +362,7 @@ void Cockpit::apply_key_event(u32 event, u32 value) {
                 break;
             }
             case Effect::set_amount: v = k.amount; break;
+            default: break;   // the BCD effects, above
         }
     }
 }

@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "platform.h"
+#include "render.h"
 #endif
 
 namespace {
@@ -46,6 +47,7 @@ constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
   set TOKEN VALUE               set a host variable (token 1 to 65535; a number, nan or inf)
   click GAUGE AREA [secondary]  click a placed gauge's area by its index (see show)
   show GAUGE                    print what a placed gauge shows and list its areas
+  render FILE.png GAUGE...      draw updated gauges, side by side, into a PNG file (Linux)
   wait SECONDS                  let real time pass, the clock standing still, so that a sound
                                 device playing in real time finishes (above 0, up to 10)
   kill                          kill every gauge
@@ -251,7 +253,41 @@ void check_placed(host::Cockpit& c, const std::string& gauge) {
     if (!c.placed(gauge)) throw BadLine(gauge + " is not placed: place it first");
 }
 
-void run_line(host::Cockpit& c, const Line& w, Trace& t) {
+// The pictures the gauges are drawn from: the folder of bitmaps the Windows module is built with.
+struct Drawing {
+    fs::path art;
+#if !defined(_WIN32)
+    std::optional<host::Bitmaps> bitmaps;
+#endif
+};
+
+void render(host::Cockpit& c, const Line& w, Drawing& drawing) {
+    w.expect(3, 1 + 1 + cvt::GAUGE_COUNT, "render FILE.png GAUGE...");
+    const fs::path file = w[1];
+    if (file.extension() != ".png" || file.stem().empty()) throw BadLine("expected a file name ending in .png, not \"" + w[1] + "\"");
+    std::vector<std::string> gauges(w.words.begin() + 2, w.words.end());
+    for (const std::string& g : gauges) {
+        check_placed(c, g);
+        if (!c.updated(g)) throw BadLine(g + " has not been updated: run update first to draw it");
+    }
+#if defined(_WIN32)
+    (void)drawing;
+    throw BadLine("render draws with the Linux cockpit only");
+#else
+    std::error_code ec;
+    if (!fs::is_directory(drawing.art / "bmp", ec))
+        throw BadLine("no pictures to draw with: " + (drawing.art / "bmp").string() + " is missing (--art)");
+    if (!drawing.bitmaps) drawing.bitmaps.emplace(drawing.art / "bmp");
+    try {
+        host::write_png(host::render_row(c, gauges, *drawing.bitmaps), file);
+    } catch (const std::runtime_error& e) {
+        throw BadLine(e.what());
+    }
+    std::printf("  drew %s\n", file.string().c_str());
+#endif
+}
+
+void run_line(host::Cockpit& c, const Line& w, Drawing& drawing, Trace& t) {
     const std::string& verb = w[0];
     if (verb == "place") {
         w.expect(2, 2, "place GAUGE");
@@ -295,6 +331,8 @@ void run_line(host::Cockpit& c, const Line& w, Trace& t) {
         w.expect(2, 2, "show GAUGE");
         check_placed(c, w[1]);
         std::fputs(shown(c, w[1]).c_str(), stdout);
+    } else if (verb == "render") {
+        render(c, w, drawing);
     } else if (verb == "wait") {
         w.expect(2, 2, "wait SECONDS");
         double s = number(w[1], "the seconds to wait");
@@ -308,7 +346,7 @@ void run_line(host::Cockpit& c, const Line& w, Trace& t) {
         t.placed.clear();
         t.last.clear();
     } else {
-        throw BadLine("expected one of place, update, run, set, click, show, wait, kill; not \"" + verb + "\"");
+        throw BadLine("expected one of place, update, run, set, click, show, render, wait, kill; not \"" + verb + "\"");
     }
 }
 
@@ -318,7 +356,7 @@ struct Script {
 };
 
 // 0 when every line ran, 2 at the first bad line.
-int run_script(host::Cockpit& c, const Script& script, Seen& seen, Trace& trace) {
+int run_script(host::Cockpit& c, const Script& script, Seen& seen, Drawing& drawing, Trace& trace) {
     for (std::size_t n = 0; n < script.lines.size(); ++n) {
         std::string text = script.lines[n];
         if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
@@ -327,7 +365,7 @@ int run_script(host::Cockpit& c, const Script& script, Seen& seen, Trace& trace)
         if (words.size() == 0) continue;
         std::printf("> %s\n", text.c_str());
         try {
-            run_line(c, words, trace);
+            run_line(c, words, drawing, trace);
         } catch (const BadLine& e) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s:%zu: %s\n  %s\n", script.name.c_str(), n + 1, text.c_str(), e.what());
@@ -382,6 +420,7 @@ int main(int argc, char** argv) {
     std::string module = (dist / "linux" / "cvTalvero.so").string();
 #endif
     std::string folder = dist.string();
+    std::string art = (dist.parent_path() / "build" / "art").string();
     std::vector<std::string> scripts;
     bool trace = false;
 
@@ -390,6 +429,8 @@ int main(int argc, char** argv) {
                  "cockpit"};
     app.add_option("--module", module, "the module to load")->capture_default_str();
     app.add_option("--folder", folder, "the simulator's folder: the one that holds Sound\\Skarvel_Talvero")
+        ->capture_default_str();
+    app.add_option("--art", art, "the folder of the module's pictures that render draws with (holds bmp/)")
         ->capture_default_str();
     app.add_flag("--trace", trace, "print what changed at every update");
     app.add_option("scripts", scripts, "scripts to run, in order")->required()->type_name("SCRIPT");
@@ -433,8 +474,10 @@ int main(int argc, char** argv) {
         Seen seen;
         Trace t;
         if (trace) c.after_each_update([&] { trace_update(c, t, seen); });
+        Drawing drawing;
+        drawing.art = fs::absolute(art);
         for (const Script& s : read)
-            if (int status = run_script(c, s, seen, t); status != 0) return status;
+            if (int status = run_script(c, s, seen, drawing, t); status != 0) return status;
         return 0;
     } catch (const std::exception& e) {
         std::fflush(stdout);

@@ -4,7 +4,9 @@
 # battery switch and sees the click's buffer play, then kills every gauge; the cockpit demo runs
 # in the Windows cockpit.exe as well. Then the scripted flight of the cabin announcements
 # (tools/cockpit/flight.cockpit) runs in both cockpits, Linux's and Windows', which must start the
-# same sounds at the same times, among them each of the crew's announcements once, in flight order.
+# same sounds at the same times, among them each of the crew's announcements once, in flight order;
+# and so must a take-off roll and an approach (tools/cockpit/callouts.cockpit), which hear every
+# take-off and radio-height callout once, in order.
 # Last the whole cockpit: all the module's gauges placed from cold and dark, then each start preset
 # and the engine start (tools/cockpit/whole), traced update by update in both cockpits (what every
 # element shows, its texts, key events, panel windows, sounds), and the traces must be the same.
@@ -47,6 +49,11 @@ announcements="welcome taxi safety climb descent final rollout "
 sound_lines() { sed -n 's/^  \(sound [0-9]* at [0-9.]* s\).*/\1/p' "$1"; }
 build/linux/cockpit --folder dist "$flight" >build/flight-linux.log 2>&1 ||
   { cat build/flight-linux.log; fail "the flight failed in the Linux cockpit"; }
+# The take-off roll and the approach: the first officer's and the radio-height callouts, each once.
+callouts=tools/cockpit/callouts.cockpit
+callouts_in_order="80kts v1 rotate a2500 a1000 a500 a400 a300 a200 a100 a50 a40 a30 a20 a10 "
+build/linux/cockpit --folder dist "$callouts" >build/callouts-linux.log 2>&1 ||
+  { cat build/callouts-linux.log; fail "the callouts failed in the Linux cockpit"; }
 
 started=$SECONDS
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -65,6 +72,10 @@ fi
 if [ $status -eq 0 ]; then
   (cd dist && timeout 120 wine windows/cockpit.exe --module 'Gauges\cvTalvero.gau' "$(winepath -w "$root/$flight")") \
     >build/flight-wine.log 2>&1 || { status=$?; cat build/flight-wine.log; echo "wine-run: the flight failed in the Windows host (exit $status)" >&2; }
+fi
+if [ $status -eq 0 ]; then
+  (cd dist && timeout 120 wine windows/cockpit.exe --module 'Gauges\cvTalvero.gau' "$(winepath -w "$root/$callouts")") \
+    >build/callouts-wine.log 2>&1 || { status=$?; cat build/callouts-wine.log; echo "wine-run: the callouts failed in the Windows host (exit $status)" >&2; }
 fi
 timeout 60 wineserver -w || true
 case $status in
@@ -118,6 +129,18 @@ done <<<"$linux_sounds"
 [ "$heard" = "$announcements" ] ||
   fail "the flight heard the announcements '${heard:-none}' where it should hear '$announcements' in that order"
 echo "wine-run: the flight started the same $(grep -c . <<<"$wine_sounds") sounds under Wine as in the Linux cockpit: $heard_at"
+declare -A any_sound   # index -> name, every SOUND_*
+while read -r name index; do any_sound[$index]=$name; done \
+  < <(sed -n 's/^ *SOUND_\([A-Z0-9]*\) *= *\([0-9]*\),.*/\1 \2/p' src/frame/ids.h | tr 'A-Z' 'a-z')
+[ "$(sound_lines build/callouts-linux.log)" = "$(sound_lines build/callouts-wine.log)" ] ||
+  fail "the callouts started other sounds under Wine than in the Linux cockpit (build/callouts-*.log)"
+heard=""
+while read -r _ index _; do
+  case ${any_sound[$index]:-} in 80kts | v1 | rotate | a[0-9]*) heard+="${any_sound[$index]} " ;; esac
+done < <(sound_lines build/callouts-linux.log)
+[ "$heard" = "$callouts_in_order" ] ||
+  fail "the take-off and approach heard the callouts '${heard:-none}' where they should hear '$callouts_in_order'"
+echo "wine-run: the take-off and the approach heard every callout once, in order, alike under Wine"
 gauges=$(sed -n 's/^loaded .*: \([0-9]*\) gauges$/\1/p' build/whole-preset-1-linux.log)
 echo "wine-run: the whole cockpit, all $gauges gauges, traced alike under Wine and in the Linux cockpit, update by update:"
 printf '%s' "$whole_report"

@@ -37,7 +37,7 @@ s32 GAUGE_CALL welcome_click(PixelPoint*, u32) {
         request(SOUND_CCWELCOME);
     } else {
         announce_button_welcome = 0;
-        sound_request[SOUND_CCWELCOME] = 0;
+        withdraw(SOUND_CCWELCOME);
     }
     request(SOUND_CLICK);
     return 0;

@@ -152,6 +152,14 @@ s32 GAUGE_CALL toggle_click(PixelPoint*, u32) {
 template <u32 Event, u32 Value>
 constexpr MouseFunction host_knob_step = host_switch_click<Event, SOUND_CLICK, Value>;
 
+// A knob the host keeps, stepped by one key event with its value on each click.
+template <u32 Event, u32 Value, SoundId Sound = SOUND_CLICK>
+s32 GAUGE_CALL host_knob_click(PixelPoint*, u32) {
+    send_key(Event, Value);
+    request(Sound);
+    return 0;
+}
+
 // Lamps: frame 1 when on, 0 when off.
 constexpr f64 lamp(bool on) { return on ? 1.0 : 0.0; }
 // Lamps whose lit picture is frame 0 (the amber press-to-test lamps): frame 0 when on, 1 off.

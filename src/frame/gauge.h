@@ -241,6 +241,22 @@ constexpr std::array<ElementSpec, 2 * N + 1> lit_pair(ElementSpec root, const st
     return chain;
 }
 
+// The few lit copies that differ from their unlit element: `change` edits the lit copy of the
+// element at `depth` of the unlit layer (another strip, another callback, a few pixels off).
+template <std::size_t M, typename Change>
+constexpr std::array<ElementSpec, M> lit_override(std::array<ElementSpec, M> chain, std::size_t depth,
+                                                  Change change) {
+    static_assert(M % 2 == 1, "a root and two layers");
+    change(chain[(M - 1) / 2 + depth]);
+    return chain;
+}
+
+// An element whose own callback shows and hides it, hidden until it first shows itself.
+constexpr ElementSpec hidden_at_load(ElementSpec e) {
+    e.flags |= IMAGE_HIDE_SELF;
+    return e;
+}
+
 // A gauge without a lit layer.
 template <std::size_t N>
 constexpr std::array<ElementSpec, N + 1> unlit_only(ElementSpec root, const std::array<ElementSpec, N>& layer) {
@@ -498,11 +514,3 @@ CVT_GAUGES(CVT_DECLARE_GAUGE)
                                          (CALLBACK)};                                                  \
     }                                                                                                  \
     constinit ::cvt::GaugeHeader cvt::NAME##_gauge = ::cvt::make_header<NAME##_def>()
-
-// A gauge whose panel is not built yet: its black background and an empty mouse list.
-#define CVT_UNBUILT_GAUGE(NAME)                                                              \
-    namespace {                                                                              \
-    constexpr auto NAME##_chain = ::cvt::background_only(::cvt::pictures_of(#NAME));         \
-    constexpr auto NAME##_areas = ::cvt::mouse();                                            \
-    }                                                                                        \
-    CVT_GAUGE(NAME, NAME##_chain, NAME##_areas, nullptr)

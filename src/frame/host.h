@@ -52,5 +52,7 @@ inline void close_panel(u32 panel) { host_slot<HostPanelOp>(SLOT_CLOSE_PANEL_WIN
 inline void toggle_panel(u32 panel) { host_slot<HostPanelOp>(SLOT_TOGGLE_PANEL_WINDOW)(panel); }
 
 inline void request(SoundId sound) { sound_request[sound] = 1; }
+// Takes back a request the sound manager has not played yet.
+inline void withdraw(SoundId sound) { sound_request[sound] = 0; }
 
 }  // namespace cvt

@@ -12,5 +12,7 @@ constexpr s32 GREEN_LAMP = 30;      // 2 frames: dark, lit
 constexpr s32 AMBER_LAMP = 40;      // 2 frames: lit, dark
 constexpr s32 PUSH_LEGEND = 50;     // 2 frames: dark, ON
 constexpr s32 RED_LAMP = 60;        // 2 frames: lit, dark
+constexpr s32 BLANK = 70;           // 1 frame, wholly black: an element drawn for its callback alone
+constexpr s32 COURSE_DRUM = 160;    // 0-9 digit strip: the HSI's course window, lit
 
 }  // namespace cvt::pictures

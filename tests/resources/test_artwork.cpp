@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -18,6 +19,8 @@
 
 #include "cockpit.h"
 #include "draw.h"
+#include "frame/gauge.h"
+#include "render.h"
 #include "resources/pictures.h"
 #include "walk.h"
 
@@ -66,19 +69,11 @@ protected:
             if (p.id == id) return p;
         throw std::runtime_error("no picture " + std::to_string(id));
     }
-    // Palette indices of a written picture, top row first.
-    std::vector<u8> pixels(s32 id) const {
-        std::vector<u8> bmp = read_file(out / "bmp" / (std::to_string(id) + ".bmp"));
-        int w = int(le(bmp, 18, 4)), h = int(le(bmp, 22, 4));
-        std::size_t stride = (w + 3) & ~3, offset = le(bmp, 10, 4);
-        std::vector<u8> px;
-        for (int y = h - 1; y >= 0; --y)
-            px.insert(px.end(), bmp.begin() + offset + y * stride, bmp.begin() + offset + y * stride + w);
-        return px;
-    }
+    // A written picture as the host reads it: black is clear.
+    host::Image image(s32 id) const { return host::decode_bmp(read_file(out / "bmp" / (std::to_string(id) + ".bmp"))); }
     bool wholly_black(s32 id) const {
-        std::vector<u8> px = pixels(id);
-        return std::all_of(px.begin(), px.end(), [](u8 i) { return i == 0; });
+        host::Image im = image(id);
+        return std::all_of(im.argb.begin(), im.argb.end(), [](u32 px) { return px == 0; });
     }
     ElementBase* element(const char* gauge, int depth) const {
         ElementBase* e = module->gauge(gauge)->elements[0];
@@ -92,7 +87,7 @@ protected:
     artwork::Written written;
 };
 
-TEST_F(ArtworkOfTheBuiltModule, EveryBitmapARecordNamesIsAnEightBitPictureBoundInGerman) {
+TEST_F(ArtworkOfTheBuiltModule, EveryBitmapARecordNamesIsAPictureBoundInGerman) {
     std::set<s32> named;
     for (GaugeHeader** g = module->linkage().gauges; *g; ++g)
         for (ElementBase* e = (*g)->elements[0]; e; e = e->children ? e->children[0] : nullptr)
@@ -106,6 +101,7 @@ TEST_F(ArtworkOfTheBuiltModule, EveryBitmapARecordNamesIsAnEightBitPictureBoundI
     std::size_t language = rc.find("LANGUAGE 0x07, 0x01\n");
     ASSERT_NE(language, std::string::npos);
 
+    std::map<u32, int> by_bits;
     for (s32 id : named) {
         SCOPED_TRACE("bitmap " + std::to_string(id));
         std::string line = std::to_string(id) + " BITMAP \"bmp/" + std::to_string(id) + ".bmp\"\n";
@@ -114,23 +110,31 @@ TEST_F(ArtworkOfTheBuiltModule, EveryBitmapARecordNamesIsAnEightBitPictureBoundI
         EXPECT_GT(at, language);
 
         std::vector<u8> bmp = read_file(out / "bmp" / (std::to_string(id) + ".bmp"));
-        ASSERT_GE(bmp.size(), 54u + 1024u);
+        ASSERT_GE(bmp.size(), 54u);
         const artwork::Picture& p = picture(id);
-        u32 stride = (u32(p.width) + 3) & ~3u;
+        u32 bits = u32(p.bits), colours = bits == 24 ? 0 : 1u << bits;
+        u32 stride = ((u32(p.width) * bits + 31) / 32) * 4;
         EXPECT_EQ(bmp[0], 'B');
         EXPECT_EQ(bmp[1], 'M');
         EXPECT_EQ(le(bmp, 2, 4), bmp.size());
-        EXPECT_EQ(le(bmp, 10, 4), 54u + 1024u);           // pixels follow the palette
+        EXPECT_EQ(le(bmp, 10, 4), 54u + 4 * colours);     // pixels follow the palette
         EXPECT_EQ(le(bmp, 14, 4), 40u);                   // BITMAPINFOHEADER
         EXPECT_EQ(le(bmp, 18, 4), u32(p.width));
         EXPECT_EQ(le(bmp, 22, 4), u32(p.height));         // positive: bottom-up
         EXPECT_EQ(le(bmp, 26, 2), 1u);
-        EXPECT_EQ(le(bmp, 28, 2), 8u);
+        EXPECT_EQ(le(bmp, 28, 2), bits);
         EXPECT_EQ(le(bmp, 30, 4), 0u);                    // BI_RGB
-        EXPECT_EQ(le(bmp, 46, 4), 256u);
-        EXPECT_EQ(bmp.size(), 54u + 1024u + stride * u32(p.height));
-        EXPECT_EQ(le(bmp, 54, 4), 0u);                    // index 0 is black
+        EXPECT_EQ(le(bmp, 46, 4), colours);
+        EXPECT_EQ(bmp.size(), 54u + 4 * colours + stride * u32(p.height));
+        if (colours) {
+            EXPECT_EQ(le(bmp, 54, 4), 0u);   // index 0 is black
+        }
+        ++by_bits[bits];
     }
+    // Palette pictures but for the start screen in true colour and one of sixteen colours.
+    EXPECT_EQ(by_bits[24], 1);
+    EXPECT_EQ(by_bits[4], 1);
+    EXPECT_EQ(picture(pictures_of("Intro")).bits, 24);
     // Nothing beyond what the records name.
     EXPECT_EQ(plan.pictures.size(), named.size());
     EXPECT_EQ(written.pictures, int(named.size()));
@@ -147,7 +151,9 @@ TEST_F(ArtworkOfTheBuiltModule, BackgroundsSpanTheGaugeAndAreBlackWhereNothingIs
             EXPECT_LE(e->y, p.height);
             pictures_over_it = pictures_over_it || (e->kind != ELEMENT_STRING && e->bitmap_id != root->bitmap_id);
         }
-        EXPECT_EQ(wholly_black(root->bitmap_id), !pictures_over_it);
+        // The start screen is a picture with nothing over it.
+        bool start_screen = root->bitmap_id == pictures_of("Intro");
+        EXPECT_EQ(wholly_black(root->bitmap_id), !pictures_over_it && !start_screen);
     }
 }
 
@@ -159,7 +165,7 @@ TEST_F(ArtworkOfTheBuiltModule, BatteryPanelLampIsBlackWhenOffWhileItsSwitchShow
     EXPECT_FALSE(wholly_black(essen_bus->bitmap_id + 1));
     EXPECT_FALSE(wholly_black(pictures::TOGGLE_SWITCH));
     EXPECT_FALSE(wholly_black(pictures::TOGGLE_SWITCH + 1));
-    EXPECT_NE(pixels(pictures::TOGGLE_SWITCH), pixels(pictures::TOGGLE_SWITCH + 1));
+    EXPECT_NE(image(pictures::TOGGLE_SWITCH).argb, image(pictures::TOGGLE_SWITCH + 1).argb);
 }
 
 // ---- hand-made records --------------------------------------------------------------------
@@ -186,7 +192,11 @@ public:
         e->bitmap_id = id;
         e->gauge = &header;
         e->image_flags = flags;
-        if (kind == ELEMENT_ICON) reinterpret_cast<ElementIcon*>(e)->frame_count = frames;
+        if (kind == ELEMENT_ICON) {
+            auto* icon = reinterpret_cast<ElementIcon*>(e);
+            icon->frame_count = frames;
+            icon->switch_type = 1;   // as on nearly every icon
+        }
         if (last) {
             lists.push_back({e, nullptr});
             last->children = lists.back().data();
@@ -315,6 +325,8 @@ TEST(ArtworkBlack, LampsAreDarkAtTheirOffFrameAndGaugesWithNothingOnThemAreBlack
         panel.add(ELEMENT_ICON, 310, 2, lit ? bright : plain);
         panel.add(ELEMENT_ICON, pictures::AMBER_LAMP, 2, bright);
         panel.add(ELEMENT_ICON, 320, 1, bright);
+        reinterpret_cast<ElementIcon&>(panel.add(ELEMENT_ICON, 330, 3, bright)).switch_type = 0;
+        panel.add(ELEMENT_ICON, pictures::BLANK, 1, plain);
     }
     artwork::Plan plan = plan_of({&panel, &hot_spot, &invisible});
     ASSERT_EQ(plan.violations, std::vector<std::string>{});
@@ -330,6 +342,10 @@ TEST(ArtworkBlack, LampsAreDarkAtTheirOffFrameAndGaugesWithNothingOnThemAreBlack
         {pictures::AMBER_LAMP, false},          // lit at frame 0
         {pictures::AMBER_LAMP + 1, true},
         {320, false},                           // a legend always lit has no off frame
+        {330, false},                           // three lamps that show none when off
+        {331, false},
+        {332, false},
+        {pictures::BLANK, true},                // drawn for its callback alone
         {200, false},                           // a panel background
         {400, true},                            // a hot spot's background
         {500, true},                            // the invisible gauge's

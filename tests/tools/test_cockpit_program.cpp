@@ -84,7 +84,12 @@ TEST(CockpitProgram, BadLinesStopTheRunWithTheirNumberAndWhatWasExpected) {
         {"place Nope\n", "the module has no gauge named \"Nope\""},
         {"click Masterbat 0\n", "Masterbat is not placed: place it first"},
         {"show Masterbat\n", "Masterbat is not placed"},
-        {"fly\n", "expected one of place, update, run, set, click, show, wait, kill; not \"fly\""},
+        {"render\n", "expected \"render FILE.png GAUGE...\""},
+        {"place Masterbat\nrender panel.bmp Masterbat\n", "expected a file name ending in .png, not \"panel.bmp\""},
+        {"place Masterbat\nrender panel.png Masterbat\n", "Masterbat has not been updated: run update first"},
+        {"place Masterbat\nupdate\nrender panel.png Masterbat Acpwr\n", "Acpwr is not placed"},
+        {"place Masterbat\nupdate\nrender /no/such/folder/panel.png Masterbat\n", ":3: render"},
+        {"fly\n", "expected one of place, update, run, set, click, show, render, wait, kill; not \"fly\""},
         {"wait\n", "expected \"wait SECONDS\""},
         {"wait 60\n", "above 0 and up to 10, not \"60\""},
     };
@@ -103,6 +108,28 @@ TEST(CockpitProgram, ShowSaysWhenAGaugeWasNotUpdatedAndListsItsAreas) {
     EXPECT_NE(r.out.find("Masterbat: not updated yet"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Masterbat: [1 icon 0]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("areas: 0 primary; 1 primary; 2 primary"), std::string::npos) << r.out;
+}
+
+TEST(CockpitProgram, RenderDrawsTheUpdatedGaugesSideBySideIntoAPng) {
+    const fs::path art = scratch() / "art";
+    ASSERT_EQ(std::system(("'" CVT_SOURCE_DIR "/build/linux/tools/artwork/cvt_artwork' '" + art.string() + "' >/dev/null").c_str()), 0);
+    const fs::path png = scratch() / "panel.png";
+    Ran r = cockpit("--art '" + art.string() + "' '" +
+                    script("draw.cockpit", "place Masterbat\nplace Acpwr\nupdate\nrender " + png.string() + " Masterbat Acpwr\n") + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string bytes = slurp(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    auto big_endian = [&](std::size_t at) {
+        return (unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 | (unsigned char)bytes[at + 2] << 8 |
+               (unsigned char)bytes[at + 3];
+    };
+    EXPECT_EQ(big_endian(16), 174 + 4 + 180) << "the two gauges' widths and the gap between";
+
+    Ran missing = cockpit("--art '" + (scratch() / "none").string() + "' '" + script("draw.cockpit", "place Masterbat\nupdate\nrender " + png.string() + " Masterbat\n") + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(":3: render"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("no pictures to draw with"), std::string::npos) << missing.err;
 }
 
 TEST(CockpitProgram, SeveralScriptsRunInOrderInOneCockpit) {

@@ -1,145 +1,565 @@
 #include "draw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
+#include <numbers>
 #include <stdexcept>
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace artwork {
 namespace {
 
-enum Colour : std::uint8_t {
-    BLACK,
-    PANEL,
-    EDGE,
-    LIGHT,
-    WHITE,
-    AMBER,
-    GREEN,
-    RED,
-    BLUE,
-    CYAN,
-    YELLOW,
-    MAGENTA,
-    ORANGE,
-    VIOLET,
-    DARK,
-    INK,
-    FACE_DIM,
-    FACE_BRIGHT,
-    NAMED_COLOURS,
+constexpr double PI = std::numbers::pi;
+
+// ---- colours ----------------------------------------------------------------------------------
+struct Colour {
+    double r, g, b;
 };
+constexpr Colour PANEL{0.25, 0.27, 0.29}, PANEL_LIGHT{0.36, 0.38, 0.40}, PANEL_DARK{0.14, 0.15, 0.16};
+constexpr Colour FACE{0.07, 0.07, 0.08}, INK{0.93, 0.93, 0.90}, ENGRAVED{0.62, 0.63, 0.62};
+constexpr Colour METAL{0.78, 0.79, 0.80}, METAL_DARK{0.40, 0.41, 0.43}, LENS_DARK{0.12, 0.12, 0.13};
+constexpr Colour BACKLIGHT_DIM{0.62, 0.55, 0.36}, BACKLIGHT_BRIGHT{1.0, 0.93, 0.70};
 
-// Frame k of an icon is filled with colour k: neighbouring frames never look alike.
-constexpr Colour frame_colours[] = {LIGHT, AMBER, GREEN, RED, BLUE, CYAN, YELLOW, MAGENTA, ORANGE, VIOLET, WHITE};
+Colour tint_colour(Tint t) {
+    switch (t) {
+    case Tint::amber: return {1.0, 0.66, 0.10};
+    case Tint::green: return {0.25, 0.90, 0.38};
+    case Tint::red: return {0.90, 0.16, 0.12};
+    case Tint::blue: return {0.35, 0.70, 1.0};
+    case Tint::white: break;
+    }
+    return {0.97, 0.97, 0.92};
+}
 
-// 3x5 digits, one row per byte, the top three bits of five.
-constexpr std::uint8_t digit_rows[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
+// A frame's words: "a:RDY" is RDY in amber.
+std::pair<std::string, Tint> legend_of(const std::string& words, Tint tint) {
+    if (words.size() > 2 && words[1] == ':') {
+        static const std::pair<char, Tint> prefixes[] = {
+            {'a', Tint::amber}, {'g', Tint::green}, {'w', Tint::white}, {'r', Tint::red}, {'b', Tint::blue}};
+        for (auto [c, t] : prefixes)
+            if (words[0] == c) return {words.substr(2), t};
+    }
+    return {words, tint};
+}
 
+std::vector<std::string> lines_of(const std::string& words) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t slash; (slash = words.find('/', from)) != std::string::npos; from = slash + 1)
+        lines.push_back(words.substr(from, slash - from));
+    lines.push_back(words.substr(from));
+    return lines;
+}
+
+// ---- fonts ------------------------------------------------------------------------------------
+// The font is read from its file, not looked up: the same file gives the same pictures.
+constexpr const char* FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+
+cairo_font_face_t* font() {
+    static cairo_font_face_t* face = [] {
+        static FT_Library library;
+        if (FT_Init_FreeType(&library)) throw std::runtime_error("FreeType does not start");
+        FT_Face ft;
+        if (FT_New_Face(library, FONT_FILE, 0, &ft) != 0)
+            throw std::runtime_error(std::string("no font at ") + FONT_FILE + " (scripts/setup.sh build installs fonts-dejavu-extra)");
+        return cairo_ft_font_face_create_for_ft_face(ft, 0);
+    }();
+    return face;
+}
+
+// ---- a pen over a cairo surface ---------------------------------------------------------------
 struct Pen {
-    Canvas& c;
+    cairo_t* cr;
+    int width, height;
 
-    void dot(int x, int y, std::uint8_t colour) {
-        if (x >= 0 && y >= 0 && x < c.width && y < c.height) c.pixels[std::size_t(y) * c.width + x] = colour;
+    void colour(Colour c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+    void rect(double x, double y, double w, double h, Colour c) {
+        colour(c);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
     }
-    void fill(int x, int y, int w, int h, std::uint8_t colour) {
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) dot(i, j, colour);
+    void rounded(double x, double y, double w, double h, double r) {
+        r = std::min({r, w / 2, h / 2});
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
+        cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
+        cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
+        cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
+        cairo_close_path(cr);
     }
-    void border(int x, int y, int w, int h, int thick, std::uint8_t colour) {
-        fill(x, y, w, thick, colour);
-        fill(x, y + h - thick, w, thick, colour);
-        fill(x, y, thick, h, colour);
-        fill(x + w - thick, y, thick, h, colour);
+    void circle(double x, double y, double r, Colour c) {
+        colour(c);
+        cairo_arc(cr, x, y, r, 0, 2 * PI);
+        cairo_fill(cr);
     }
-    void digit(int d, int x, int y, int scale, std::uint8_t colour) {
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (digit_rows[d][row] & (4 >> col)) fill(x + col * scale, y + row * scale, scale, scale, colour);
+    void line(double x0, double y0, double x1, double y1, double w, Colour c) {
+        colour(c);
+        cairo_set_line_width(cr, w);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_stroke(cr);
     }
-    // Width of a number in digits of the given scale.
-    static int number_width(int n, int scale) { return int(std::to_string(n).size()) * 4 * scale - scale; }
-    void number(int n, int x, int y, int scale, std::uint8_t colour) {
-        for (char ch : std::to_string(n)) {
-            digit(ch - '0', x, y, scale, colour);
-            x += 4 * scale;
+    // Text centred in a box, one line per '/', as large as fits up to `most` pixels.
+    void text(const std::string& words, double x, double y, double w, double h, Colour c, double most = 14) {
+        std::vector<std::string> lines = lines_of(words);
+        if (words.empty() || w < 4 || h < 4) return;
+        cairo_set_font_face(cr, font());
+        double size = std::min(most, 0.86 * h / double(lines.size()));
+        for (;;) {
+            cairo_set_font_size(cr, size);
+            double widest = 0;
+            for (const std::string& l : lines) {
+                cairo_text_extents_t ext;
+                cairo_text_extents(cr, l.c_str(), &ext);
+                widest = std::max(widest, ext.x_advance);
+            }
+            if (widest <= w - 2 || size <= 5) break;
+            size = std::max(5.0, size * (w - 2) / widest);
+        }
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr, &fe);
+        double line_h = size * 1.02, top = y + (h - line_h * double(lines.size())) / 2;
+        colour(c);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, lines[i].c_str(), &ext);
+            cairo_move_to(cr, std::round(x + (w - ext.x_advance) / 2),
+                          std::round(top + line_h * double(i) + (line_h + fe.ascent - fe.descent) / 2));
+            cairo_show_text(cr, lines[i].c_str());
         }
     }
 };
 
-void background(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height, PANEL);
-    pen.border(0, 0, p.width, p.height, 1, EDGE);
-    if (Pen::number_width(p.id, 1) + 6 <= p.width && p.height >= 11) pen.number(p.id, 3, 3, 1, INK);
+std::string number_text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
 
-// The fill says the frame, a bar moving down the picture says it again, and so does the digit.
-// A lamp's lit frames start from amber.
-void icon_frame(Pen& pen, const Picture& p) {
-    Colour fill = frame_colours[(p.frame + (p.lamp ? 1 : 0)) % std::size(frame_colours)];
-    pen.fill(0, 0, p.width, p.height, fill);
-    pen.border(0, 0, p.width, p.height, 1, DARK);
-    if (p.frames > 1 && p.height > 6) {
-        int y = 2 + p.frame * (p.height - 6) / (p.frames - 1);
-        pen.fill(2, y, p.width - 4, 2, DARK);
+// ---- pieces -----------------------------------------------------------------------------------
+void screws(Pen& pen) {
+    if (pen.width < 60 || pen.height < 40) return;
+    for (double x : {5.0, pen.width - 5.0})
+        for (double y : {5.0, pen.height - 5.0}) {
+            pen.circle(x, y, 2.5, PANEL_DARK);
+            pen.circle(x - 0.4, y - 0.4, 2.0, METAL_DARK);
+            pen.line(x - 1.6, y + 1.6, x + 1.6, y - 1.6, 0.8, PANEL_DARK);
+        }
+}
+
+// Ticks where the scale table points the needle, the arc through them and the values beside
+// them, in `ink`. The needle's length is the dial's radius.
+void dial_marks(Pen& pen, const Dial& d, Colour ink) {
+    double r = d.radius + 2;
+    std::vector<double> angles;   // clockwise from up
+    for (const Mark& m : d.marks) angles.push_back(std::atan2(m.x - d.x, -(m.y - d.y)));
+    if (d.marks.empty()) {
+        // A needle turned by its angle alone: a card of twelve ticks round.
+        for (int k = 0; k < 12; ++k) {
+            double a = k * PI / 6, ux = std::sin(a), uy = -std::cos(a);
+            pen.line(d.x + ux * (r - (k % 3 ? 3 : 6)), d.y + uy * (r - (k % 3 ? 3 : 6)), d.x + ux * (r + 2), d.y + uy * (r + 2),
+                     1.4, ink);
+        }
+        return;
     }
-    int scale = std::max(1, std::min(p.width, p.height) / 14);
-    if (3 * scale + 4 <= p.width && 5 * scale + 4 <= p.height) pen.digit(p.frame % 10, 3, 3, scale, DARK);
+    cairo_set_line_width(pen.cr, 1);
+    pen.colour(ink);
+    for (std::size_t k = 1; k < angles.size(); ++k) {
+        double a0 = angles[k - 1], a1 = angles[k];
+        while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
+        while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
+        cairo_new_sub_path(pen.cr);
+        if (a1 >= a0)
+            cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+        else
+            cairo_arc_negative(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+        cairo_stroke(pen.cr);
+    }
+    std::vector<std::pair<double, double>> labelled;
+    for (std::size_t k = 0; k < d.marks.size(); ++k) {
+        double ux = std::sin(angles[k]), uy = -std::cos(angles[k]);
+        pen.line(d.x + ux * (r - 4), d.y + uy * (r - 4), d.x + ux * (r + 3), d.y + uy * (r + 3), 1.6, ink);
+        double lx = d.x + ux * (r - 11), ly = d.y + uy * (r - 11);
+        bool crowded = std::any_of(labelled.begin(), labelled.end(),
+                                   [&](auto p) { return std::hypot(lx - p.first, ly - p.second) < 13; });
+        if (crowded || r < 16) continue;
+        pen.text(number_text(d.marks[k].value), lx - 13, ly - 5, 26, 10, ink, 8);
+        labelled.emplace_back(lx, ly);
+    }
 }
 
-// The face in the backlight's warm tint, brighter at the higher level.
+void dial_face(Pen& pen, const Dial& d) {
+    double r = d.radius + 6;
+    pen.circle(d.x, d.y, r + 2, PANEL_DARK);
+    pen.circle(d.x, d.y, r, FACE);
+    dial_marks(pen, d, INK);
+    pen.circle(d.x, d.y, 3, METAL_DARK);
+}
+
+// The face of a lamp or button as it looks unlit: its legend readable in daylight.
+void socket(Pen& pen, const Socket& s) {
+    const Box& b = s.box;
+    std::vector<std::string> frames;
+    {
+        std::size_t from = 0;
+        for (std::size_t bar; (bar = s.words.find('|', from)) != std::string::npos; from = bar + 1)
+            frames.push_back(s.words.substr(from, bar - from));
+        frames.push_back(s.words.substr(from));
+    }
+    std::string legend;
+    for (const std::string& f : frames)
+        if (!f.empty()) legend = legend_of(f, s.tint).first;
+    if (s.control == Control::lamp) {
+        pen.colour(PANEL_DARK);
+        pen.rounded(b.x - 1, b.y - 1, b.width + 2, b.height + 2, 3);
+        cairo_fill(pen.cr);
+        pen.colour(LENS_DARK);
+        pen.rounded(b.x, b.y, b.width, b.height, 2);
+        cairo_fill(pen.cr);
+        pen.text(legend, b.x + 1, b.y + 1, b.width - 2, b.height - 2, {0.42, 0.42, 0.40});
+    } else {
+        pen.colour(PANEL_DARK);
+        pen.rounded(b.x, b.y, b.width, b.height, 3);
+        cairo_fill(pen.cr);
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(b.x + 1, b.y + 1, b.width - 2, b.height - 2, 2);
+        cairo_fill(pen.cr);
+        pen.text(legend, b.x + 2, b.y + 2, b.width - 4, b.height - 4, ENGRAVED);
+    }
+}
+
+void start_screen(Pen& pen, const Picture& p) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, p.height);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.05, 0.10, 0.24);
+    cairo_pattern_add_color_stop_rgb(sky, 0.7, 0.22, 0.40, 0.62);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.78, 0.62, 0.42);
+    cairo_set_source(pen.cr, sky);
+    cairo_paint(pen.cr);
+    cairo_pattern_destroy(sky);
+    int top = p.parts.empty() ? p.height : p.parts.front().y;
+    for (const Box& b : p.parts) top = std::min(top, b.y);
+    pen.text("TALVERO", 0, std::max(4, top / 2 - 40), p.width, 52, INK, 48);
+    pen.text("CHOOSE HOW THE COCKPIT STARTS", 0, std::max(10, top / 2 + 14), p.width, 22, ENGRAVED, 18);
+    for (std::size_t i = 0; i < p.parts.size(); ++i) {
+        const Box& b = p.parts[i];
+        pen.colour({0.05, 0.07, 0.12}, 0.85);
+        pen.rounded(b.x, b.y, b.width, b.height, 8);
+        cairo_fill(pen.cr);
+        pen.colour(INK);
+        cairo_set_line_width(pen.cr, 2);
+        pen.rounded(b.x + 1, b.y + 1, b.width - 2, b.height - 2, 7);
+        cairo_stroke(pen.cr);
+        // Rows of two: the left button opens the captain's side, the right the first officer's.
+        std::size_t row = i / 2;
+        std::string what = row < p.words.size() ? p.words[row] : "";
+        std::string side = i % 2 == 0 ? "CAPTAIN" : "FIRST OFFICER";
+        pen.text(std::to_string(row + 1) + "  " + what + "/" + side, b.x + 6, b.y + 4, b.width - 12, b.height - 8, INK, 22);
+    }
+}
+
+void background(Pen& pen, const Picture& p) {
+    if (p.control == Control::start_screen) return start_screen(pen, p);
+    pen.rect(0, 0, p.width, p.height, PANEL);
+    pen.rect(0, 0, p.width, 1, PANEL_LIGHT);
+    pen.rect(0, 0, 1, p.height, PANEL_LIGHT);
+    pen.rect(0, p.height - 1, p.width, 1, PANEL_DARK);
+    pen.rect(p.width - 1, 0, 1, p.height, PANEL_DARK);
+    screws(pen);
+    for (const Dial& d : p.dials) dial_face(pen, d);
+    for (const Socket& s : p.sockets) socket(pen, s);
+}
+
+// The backlight: the dial's marks glowing, the rest shows the face beneath.
 void face(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height, p.frame >= 2 ? FACE_BRIGHT : FACE_DIM);
-    pen.border(0, 0, p.width, p.height, 1, EDGE);
-    if (p.height >= 11) pen.digit(p.frame % 10, p.width - 6, 3, 1, INK);
+    Colour glow = p.frame >= 2 ? BACKLIGHT_BRIGHT : BACKLIGHT_DIM;
+    for (const Dial& d : p.dials) dial_marks(pen, d, glow);
 }
 
-void needle(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height, WHITE);
-    // The tip: the far end from the pivot, which lies near the bottom or the left.
-    if (p.height >= p.width)
-        pen.fill(0, 0, p.width, std::max(1, p.height / 5), RED);
-    else
-        pen.fill(p.width - std::max(1, p.width / 5), 0, std::max(1, p.width / 5), p.height, RED);
+// A tapered needle from its pivot to its tip, with the hub over the pivot.
+void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
+    bool upright = p.height >= p.width;
+    double px = pivot_x, py = pivot_y;
+    if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
+    double base = std::max(1.5, (upright ? p.width : p.height) / 2.6);
+    pen.colour(INK);
+    if (upright) {
+        cairo_move_to(pen.cr, px - base, py);
+        cairo_line_to(pen.cr, px - 0.6, 0.5);
+        cairo_line_to(pen.cr, px + 0.6, 0.5);
+        cairo_line_to(pen.cr, px + base, py);
+    } else {
+        cairo_move_to(pen.cr, px, py - base);
+        cairo_line_to(pen.cr, p.width - 0.5, py - 0.6);
+        cairo_line_to(pen.cr, p.width - 0.5, py + 0.6);
+        cairo_line_to(pen.cr, px, py + base);
+    }
+    cairo_close_path(pen.cr);
+    cairo_fill(pen.cr);
+    pen.circle(px, py, std::max(1.5, base * 1.1), METAL_DARK);
+}
+
+void toggle(Pen& pen, const Picture& p) {
+    std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
+    double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
+    double nut = std::min(w, h) * 0.34;
+    pen.circle(cx, cy, nut + 1, PANEL_DARK);
+    pen.circle(cx, cy, nut, METAL_DARK);
+    pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
+    double reach = where == "up" ? -1 : where == "down" ? 1 : 0;
+    double tip_y = cy + reach * (h / 2 - std::min(w, h) * 0.22);
+    double thick = std::max(3.0, w * 0.26);
+    if (reach != 0) {
+        cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+        pen.line(cx, cy, cx, tip_y, thick, METAL_DARK);
+        pen.line(cx - thick * 0.15, cy, cx - thick * 0.15, tip_y, thick * 0.55, METAL);
+    }
+    double ball = thick * (reach == 0 ? 0.75 : 0.62);
+    pen.circle(cx, tip_y, ball + 0.8, METAL_DARK);
+    pen.circle(cx - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
+}
+
+// A hinged cage over a switch: closed, the switch shows through its bars; open, it stands up
+// on its hinge at the top, seen edge on.
+void guard(Pen& pen, const Picture& p) {
+    bool open = p.frame < int(p.words.size()) && p.words[p.frame] == "open";
+    Colour red = tint_colour(p.tint), dark{red.r * 0.55, red.g * 0.55, red.b * 0.55};
+    pen.rect(1, 0.5, p.width - 2, 3, METAL_DARK);   // the hinge
+    if (open) {
+        pen.colour(dark);
+        pen.rounded(0.5, 2, p.width - 1, std::min(8.0, p.height / 3.0), 2);
+        cairo_fill(pen.cr);
+        pen.rect(2, 3, p.width - 4, 2.5, red);
+        return;
+    }
+    cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
+    pen.colour(dark);
+    cairo_set_line_width(pen.cr, 4);
+    pen.rounded(2.5, 2.5, p.width - 5, p.height - 5, 3);
+    cairo_stroke(pen.cr);
+    pen.colour(red);
+    cairo_set_line_width(pen.cr, 2.5);
+    pen.rounded(2.5, 2.5, p.width - 5, p.height - 5, 3);
+    cairo_stroke(pen.cr);
+    pen.line(3, p.height * 0.5, p.width - 3, p.height * 0.5, 2, red);
+}
+
+// Position k of n around the knob, clockwise from the left: the ends sweep further the more
+// positions there are.
+double knob_angle(int k, int n) {
+    double sweep = n <= 2 ? 90 : n == 3 ? 120 : 270;
+    double a = n <= 1 ? 0 : -sweep / 2 + sweep * k / double(n - 1);
+    return a * PI / 180;
+}
+
+void knob(Pen& pen, const Picture& p) {
+    double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
+    bool labelled = std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    double r = std::min(w, h) / 2 - 1.5;
+    if (labelled && p.frames <= 3) {
+        // A few positions: their names in a row above the knob.
+        const double row = 9;
+        for (int k = 0; k < p.frames && k < int(p.words.size()); ++k)
+            pen.text(p.words[k], w * k / p.frames, 0, w / p.frames, row, k == p.frame ? INK : ENGRAVED, 7);
+        cy = (h + row) / 2;
+        r = std::min(w, h - row) / 2 - 1.5;
+    } else if (labelled && std::min(w, h) >= 30) {
+        r = std::min(w, h) / 2 - 9;
+        for (int k = 0; k < p.frames && k < int(p.words.size()); ++k) {
+            double a = knob_angle(k, p.frames), lx = cx + std::sin(a) * (r + 5.5), ly = cy - std::cos(a) * (r + 5.5);
+            pen.text(p.words[k], lx - 9, ly - 4.5, 18, 9, k == p.frame ? INK : ENGRAVED, 7);
+        }
+    }
+    pen.circle(cx, cy, r, PANEL_DARK);
+    pen.circle(cx, cy, r - 1, {0.10, 0.10, 0.11});
+    pen.circle(cx - r * 0.12, cy - r * 0.12, r * 0.7, {0.20, 0.20, 0.22});
+    double a = knob_angle(p.frame, p.frames);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx + std::sin(a) * r * 0.15, cy - std::cos(a) * r * 0.15, cx + std::sin(a) * (r - 1.5),
+             cy - std::cos(a) * (r - 1.5), std::max(1.5, r * 0.22), INK);
+}
+
+void lamp(Pen& pen, const Picture& p) {
+    auto [legend, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
+    Colour lit = tint_colour(tint);
+    if (p.control == Control::button) {
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 3);
+        cairo_fill(pen.cr);
+        pen.text(legend, 2, 2, p.width - 4, p.height - 4, lit);
+        return;
+    }
+    Colour body{lit.r * 0.85, lit.g * 0.85, lit.b * 0.85};
+    pen.colour(body);
+    pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);
+    cairo_fill(pen.cr);
+    pen.colour(lit);
+    pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
+    cairo_fill(pen.cr);
+    pen.text(legend, 2, 2, p.width - 4, p.height - 4, {0.10, 0.09, 0.07});
+}
+
+void legends(Pen& pen, const Picture& p) {
+    for (std::size_t k = 0; k < p.parts.size(); ++k) {
+        const Box& b = p.parts[k];
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(b.x, b.y, b.width, b.height, 3);
+        cairo_fill(pen.cr);
+        pen.text(k < p.words.size() ? p.words[k] : "", b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(p.tint));
+    }
+}
+
+void display_window(Pen& pen, const Picture& p) {
+    pen.rect(0, 0, p.width, p.height, PANEL_DARK);
+    pen.rect(1, 1, p.width - 2, p.height - 2, {0.04, 0.05, 0.04});
+    if (p.frame < int(p.words.size())) pen.text(p.words[p.frame], 2, 2, p.width - 4, p.height - 4, tint_colour(p.tint), 10);
+}
+
+void arrow(Pen& pen, const Picture& p) {
+    std::string way = p.words.empty() ? "up" : p.words[0];
+    double w = p.width, h = p.height;
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, w / 2, h / 2);
+    cairo_rotate(pen.cr, way == "left" ? -PI / 2 : way == "right" ? PI / 2 : way == "down" ? PI : 0);
+    double s = std::min(w, h) / 2 - 1;
+    cairo_move_to(pen.cr, 0, -s);
+    cairo_line_to(pen.cr, s, 0);
+    cairo_line_to(pen.cr, s * 0.4, 0);
+    cairo_line_to(pen.cr, s * 0.4, s);
+    cairo_line_to(pen.cr, -s * 0.4, s);
+    cairo_line_to(pen.cr, -s * 0.4, 0);
+    cairo_line_to(pen.cr, -s, 0);
+    cairo_close_path(pen.cr);
+    pen.colour(tint_colour(p.tint));
+    cairo_fill(pen.cr);
+    cairo_restore(pen.cr);
+}
+
+void plain(Pen& pen, const Picture& p) {
+    pen.colour(METAL_DARK);
+    pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);
+    cairo_fill(pen.cr);
+    if (p.frames > 1) pen.text(std::to_string(p.frame), 1, 1, p.width - 2, p.height - 2, INK, 10);
 }
 
 void strip(Pen& pen, const Picture& p) {
-    int bw = p.width / p.bands_x, bh = p.height / p.bands_y;
-    int scale = std::max(1, std::min(bw / 4, bh / 7));
+    double bw = double(p.width) / p.bands_x, bh = double(p.height) / p.bands_y;
+    pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
     for (int by = 0; by < p.bands_y; ++by)
         for (int bx = 0; bx < p.bands_x; ++bx) {
-            int x = bx * bw, y = by * bh;
-            pen.fill(x, y, bw, bh, (bx + by) % 2 ? DARK : EDGE);
-            pen.fill(x, y, bw, 1, LIGHT);
-            int d = p.bands_x > 1 ? (by + bx) % 10 : by % 10;
-            pen.digit(d, x + (bw - 3 * scale) / 2, y + (bh - 5 * scale) / 2, scale, WHITE);
+            int d = (p.bands_x > 1 ? bx : by) % 10;
+            pen.text(std::to_string(d), bx * bw, by * bh, bw, bh, INK, bh * 0.8);
         }
 }
 
-// A card turned and moved under its window: sky over ground, a cross through its centre.
+// A card turned and moved under its window: sky over ground, a horizon and pitch lines.
 void card(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height / 2, BLUE);
-    pen.fill(0, p.height / 2, p.width, p.height - p.height / 2, ORANGE);
-    pen.fill(p.width / 2 - 1, 0, 2, p.height, WHITE);
-    pen.fill(0, p.height / 2 - 1, p.width, 2, WHITE);
+    double w = p.width, h = p.height;
+    pen.rect(0, 0, w, h / 2, {0.20, 0.47, 0.80});
+    pen.rect(0, h / 2, w, h - h / 2, {0.50, 0.32, 0.16});
+    pen.line(0, h / 2, w, h / 2, 1.5, INK);
+    for (int k = -3; k <= 3; ++k)
+        if (k != 0) pen.line(w / 2 - w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, w / 2 + w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, 1, INK);
 }
 
+// The window a strip or a card shows through: a bezel round a clear opening.
 void window(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height, BLACK);
-    pen.border(0, 0, p.width, p.height, std::max(1, std::min({2, p.width / 4, p.height / 4})), EDGE);
+    double t = std::max(1, std::min({2, p.width / 4, p.height / 4}));
+    pen.rect(0, 0, p.width, p.height, PANEL_DARK);
+    cairo_set_operator(pen.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(pen.cr, t, t, p.width - 2 * t, p.height - 2 * t);
+    cairo_fill(pen.cr);
+    cairo_set_operator(pen.cr, CAIRO_OPERATOR_OVER);
 }
 
 void slider(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height, YELLOW);
-    pen.border(0, 0, p.width, p.height, 1, DARK);
+    pen.colour(INK);
+    cairo_move_to(pen.cr, 0, 0);
+    cairo_line_to(pen.cr, p.width, p.height / 2.0);
+    cairo_line_to(pen.cr, 0, p.height);
+    cairo_close_path(pen.cr);
+    cairo_fill(pen.cr);
 }
 
-void still(Pen& pen, const Picture& p) {
-    pen.fill(0, 0, p.width, p.height, LIGHT);
-    pen.border(0, 0, p.width, p.height, 1, EDGE);
+void draw_on(Pen& pen, const Picture& p) {
+    switch (p.look) {
+    case Look::background: background(pen, p); break;
+    case Look::face: face(pen, p); break;
+    case Look::needle: needle(pen, p, p.pivot_x, p.pivot_y); break;
+    case Look::strip: strip(pen, p); break;
+    case Look::card: card(pen, p); break;
+    case Look::window: window(pen, p); break;
+    case Look::slider: slider(pen, p); break;
+    case Look::still: plain(pen, p); break;
+    case Look::frame:
+        switch (p.control) {
+        case Control::toggle: toggle(pen, p); break;
+        case Control::guard: guard(pen, p); break;
+        case Control::knob: knob(pen, p); break;
+        case Control::lamp:
+        case Control::button: lamp(pen, p); break;
+        case Control::legends: legends(pen, p); break;
+        case Control::window: display_window(pen, p); break;
+        case Control::arrow: arrow(pen, p); break;
+        case Control::plain:
+        case Control::start_screen: plain(pen, p); break;
+        }
+        break;
+    }
 }
+
+// ---- the palette ------------------------------------------------------------------------------
+// Index 0 is black, the colour that shows nothing; then a grey ramp and a colour cube, none of
+// them black, so that a drawn pixel never turns transparent.
+constexpr int GREYS = 40;
+
+std::array<Rgb, 256> make_palette() {
+    std::array<Rgb, 256> p{};
+    int i = 1;
+    for (int g = 0; g < GREYS; ++g) {
+        auto v = static_cast<std::uint8_t>(6 + g * 249 / (GREYS - 1));
+        p[i++] = {v, v, v};
+    }
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b) {
+                if (r == 0 && g == 0 && b == 0) continue;
+                p[i++] = {std::uint8_t(r * 51), std::uint8_t(g * 51), std::uint8_t(b * 51)};
+            }
+    return p;
+}
+
+// Nearest palette entry for every colour of five bits a channel.
+const std::vector<std::uint8_t>& nearest_table() {
+    static const std::vector<std::uint8_t> table = [] {
+        const auto& pal = palette();
+        std::vector<std::uint8_t> t(32 * 32 * 32);
+        for (int r = 0; r < 32; ++r)
+            for (int g = 0; g < 32; ++g)
+                for (int b = 0; b < 32; ++b) {
+                    int cr = r * 255 / 31, cg = g * 255 / 31, cb = b * 255 / 31;
+                    int best = 1, best_d = 1 << 30;
+                    for (int i = 1; i < 256; ++i) {
+                        int dr = cr - pal[i].r, dg = cg - pal[i].g, db = cb - pal[i].b;
+                        int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                        if (d < best_d) best_d = d, best = i;
+                    }
+                    t[(r << 10) | (g << 5) | b] = std::uint8_t(best);
+                }
+        return t;
+    }();
+    return table;
+}
+
+// The 16 colours of a 4-bit picture: the first entries of the palette.
+constexpr int FOUR_BIT_COLOURS = 16;
 
 void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(v & 0xFF);
@@ -153,58 +573,63 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }  // namespace
 
 const std::array<Rgb, 256>& palette() {
-    static const std::array<Rgb, 256> colours = [] {
-        std::array<Rgb, 256> p{};
-        p[BLACK] = {0, 0, 0};
-        p[PANEL] = {58, 62, 66};
-        p[EDGE] = {112, 118, 124};
-        p[LIGHT] = {182, 186, 190};
-        p[WHITE] = {242, 242, 236};
-        p[AMBER] = {255, 168, 28};
-        p[GREEN] = {64, 220, 92};
-        p[RED] = {232, 48, 40};
-        p[BLUE] = {64, 128, 232};
-        p[CYAN] = {56, 212, 220};
-        p[YELLOW] = {244, 228, 60};
-        p[MAGENTA] = {216, 64, 200};
-        p[ORANGE] = {200, 110, 40};
-        p[VIOLET] = {130, 80, 220};
-        p[DARK] = {24, 24, 26};
-        p[INK] = {214, 214, 204};
-        p[FACE_DIM] = {78, 74, 58};
-        p[FACE_BRIGHT] = {122, 114, 82};
-        // A grey ramp fills the rest; none of it is black.
-        for (int i = NAMED_COLOURS; i < 256; ++i) {
-            auto v = static_cast<std::uint8_t>(i);
-            p[i] = {v, v, v};
-        }
-        return p;
-    }();
+    static const std::array<Rgb, 256> colours = make_palette();
     return colours;
 }
 
 Canvas draw(const Picture& p) {
-    Canvas c{p.width, p.height, std::vector<std::uint8_t>(std::size_t(p.width) * p.height, BLACK)};
+    Canvas c;
+    c.width = p.width;
+    c.height = p.height;
+    c.bits = p.bits;
+    c.rgb.assign(std::size_t(p.width) * p.height * 3, 0);
+    c.pixels.assign(std::size_t(p.width) * p.height, 0);
     if (p.black) return c;
-    Pen pen{c};
-    switch (p.look) {
-    case Look::background: background(pen, p); break;
-    case Look::frame: icon_frame(pen, p); break;
-    case Look::face: face(pen, p); break;
-    case Look::needle: needle(pen, p); break;
-    case Look::strip: strip(pen, p); break;
-    case Look::card: card(pen, p); break;
-    case Look::window: window(pen, p); break;
-    case Look::slider: slider(pen, p); break;
-    case Look::still: still(pen, p); break;
-    }
+
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr.get(), options);
+    cairo_font_options_destroy(options);
+    Pen pen{cr.get(), p.width, p.height};
+    draw_on(pen, p);
+    cairo_surface_flush(surface.get());
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("drawing picture " + std::to_string(p.id) + ": " + cairo_status_to_string(cairo_status(cr.get())));
+
+    // Half-covered pixels are drawn; the rest stays black and shows nothing.
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    int stride = cairo_image_surface_get_stride(surface.get());
+    const auto& table = nearest_table();
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            std::uint32_t argb;
+            std::memcpy(&argb, data + std::size_t(y) * stride + std::size_t(x) * 4, 4);
+            unsigned a = argb >> 24;
+            std::size_t at = std::size_t(y) * p.width + x;
+            if (a < 128) continue;
+            auto un = [a](unsigned v) { return std::min(255u, (v * 255 + a / 2) / a); };
+            unsigned r = un((argb >> 16) & 0xFF), g = un((argb >> 8) & 0xFF), b = un(argb & 0xFF);
+            std::uint8_t index = table[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
+            if (p.bits == 4) index = std::min<std::uint8_t>(index, FOUR_BIT_COLOURS - 1);
+            c.pixels[at] = index;
+            c.rgb[at * 3] = std::uint8_t(std::max(1u, r));
+            c.rgb[at * 3 + 1] = std::uint8_t(g);
+            c.rgb[at * 3 + 2] = std::uint8_t(b);
+        }
     return c;
 }
 
 std::vector<std::uint8_t> encode_bmp(const Canvas& c) {
-    const std::uint32_t stride = (std::uint32_t(c.width) + 3) & ~3u;
+    const int bits = c.bits;
+    const std::uint32_t colours = bits == 24 ? 0 : bits == 4 ? FOUR_BIT_COLOURS : 256;
+    const std::uint32_t stride = ((std::uint32_t(c.width) * std::uint32_t(bits) + 31) / 32) * 4;
     const std::uint32_t image = stride * std::uint32_t(c.height);
-    const std::uint32_t offset = 14 + 40 + 256 * 4;
+    const std::uint32_t offset = 14 + 40 + colours * 4;
     std::vector<std::uint8_t> out;
     out.reserve(offset + image);
     // BITMAPFILEHEADER
@@ -218,23 +643,38 @@ std::vector<std::uint8_t> encode_bmp(const Canvas& c) {
     put32(out, std::uint32_t(c.width));
     put32(out, std::uint32_t(c.height));
     put16(out, 1);     // planes
-    put16(out, 8);     // bits per pixel
+    put16(out, std::uint32_t(bits));
     put32(out, 0);     // BI_RGB
     put32(out, image);
     put32(out, 2835);  // 72 dpi
     put32(out, 2835);
-    put32(out, 256);   // colours used
+    put32(out, colours);
     put32(out, 0);
-    for (const Rgb& rgb : palette()) {
+    for (std::uint32_t i = 0; i < colours; ++i) {
+        const Rgb& rgb = palette()[i];
         out.push_back(rgb.b);
         out.push_back(rgb.g);
         out.push_back(rgb.r);
         out.push_back(0);
     }
     for (int y = c.height - 1; y >= 0; --y) {
-        auto row = c.pixels.begin() + std::ptrdiff_t(y) * c.width;
-        out.insert(out.end(), row, row + c.width);
-        out.insert(out.end(), stride - std::uint32_t(c.width), 0);
+        std::size_t start = out.size();
+        for (int x = 0; x < c.width; ++x) {
+            std::size_t at = std::size_t(y) * c.width + x;
+            if (bits == 24) {
+                out.push_back(c.rgb[at * 3 + 2]);
+                out.push_back(c.rgb[at * 3 + 1]);
+                out.push_back(c.rgb[at * 3]);
+            } else if (bits == 4) {
+                if (x % 2 == 0)
+                    out.push_back(std::uint8_t(c.pixels[at] << 4));
+                else
+                    out.back() |= c.pixels[at] & 0x0F;
+            } else {
+                out.push_back(c.pixels[at]);
+            }
+        }
+        out.resize(start + stride, 0);
     }
     return out;
 }

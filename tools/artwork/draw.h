@@ -1,4 +1,4 @@
-// Drawing the generated pictures, encoding them as 8-bit palette BMPs and writing them with the
+// Drawing the generated pictures with cairo, encoding them as palette or true-colour BMPs and writing them with the
 // resource script that binds them into the Windows module.
 #pragma once
 
@@ -21,11 +21,14 @@ const std::array<Rgb, 256>& palette();
 
 struct Canvas {
     int width = 0, height = 0;
+    int bits = 8;                        // as the picture is stored
     std::vector<std::uint8_t> pixels;   // palette indices, top row first
+    std::vector<std::uint8_t> rgb;      // the same pixels in true colour, black where nothing shows
 };
 
 Canvas draw(const Picture& p);
-// BITMAPFILEHEADER, BITMAPINFOHEADER, 256 palette entries, rows bottom-up padded to 4 bytes.
+// BITMAPFILEHEADER, BITMAPINFOHEADER, the palette (256 entries at 8 bits, 16 at 4, none at
+// 24), rows bottom-up padded to 4 bytes.
 std::vector<std::uint8_t> encode_bmp(const Canvas& c);
 // `<id> BITMAP "bmp/<id>.bmp"` for every picture, in the German resource language (1031).
 std::string resource_script(const Plan& plan);

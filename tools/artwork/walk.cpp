@@ -1,10 +1,12 @@
 #include "walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "legends.h"
 #include "resources/pictures.h"
 
 namespace artwork {
@@ -21,10 +23,6 @@ constexpr int MAX_SIDE = 4096;
 
 // Shared lamps whose lit picture is frame 0; their dark frame is the last one.
 constexpr s32 lit_at_frame_0[] = {cvt::pictures::AMBER_LAMP, cvt::pictures::RED_LAMP};
-
-struct Box {
-    int x, y, width, height;
-};
 
 // One element's claim on the bitmaps from its id on.
 struct Use {
@@ -116,6 +114,82 @@ int unlit_layer_end(const std::vector<const ElementBase*>& chain) {
     return half;
 }
 
+// The mouse areas each icon's control covers: the area that starts where the icon stands, and
+// the areas that start nowhere else and continue it: the other half of a switch or knob, the next
+// button of a strip (a neighbour in line with a covered area, a few pixels apart at most). A
+// switch with no area of its own takes the one below it in its column.
+constexpr int JOIN_GAP = 8;
+
+int gap_between(const Box& a, const Box& b) {
+    int dx = std::max({0, b.x - (a.x + a.width), a.x - (b.x + b.width)});
+    int dy = std::max({0, b.y - (a.y + a.height), a.y - (b.y + b.height)});
+    return std::max(dx, dy);
+}
+
+bool in_line(const Box& a, const Box& b) {
+    return (a.y == b.y && a.height == b.height) || (a.x == b.x && a.width == b.width);
+}
+
+std::map<const ElementBase*, std::vector<Box>> covered_areas(const std::vector<const ElementBase*>& chain,
+                                                             int unlit_end, const std::vector<Box>& areas) {
+    std::map<const ElementBase*, std::vector<Box>> covered;
+    std::map<const ElementBase*, Box> extent;
+    std::vector<bool> taken(areas.size(), false);
+    auto starts_at_element = [&](const Box& b) {
+        return std::any_of(chain.begin() + 1, chain.end(), [&](const ElementBase* e) {
+            return e->kind == cvt::ELEMENT_ICON && e->x == b.x && e->y == b.y;
+        });
+    };
+    // The lit copy stands where the unlit one does: the unlit layer's icons cover the areas.
+    for (std::size_t d = 1; d < chain.size() && int(d) <= unlit_end; ++d) {
+        const ElementBase* e = chain[d];
+        if (e->kind != cvt::ELEMENT_ICON || extent.count(e)) continue;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            if (!taken[i] && areas[i].x == e->x && areas[i].y == e->y && areas[i].width > 0 && areas[i].height > 0) {
+                taken[i] = true;
+                covered[e].push_back(areas[i]);
+                extent[e] = areas[i];
+                break;
+            }
+        if (!extent.count(e)) extent[e] = {e->x, e->y, 24, 24};
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const Box& a = areas[i];
+            if (taken[i] || a.width <= 0 || a.height <= 0 || starts_at_element(a)) continue;
+            const ElementBase* nearest = nullptr;
+            int best = JOIN_GAP + 1;
+            for (auto& [e, box] : extent) {
+                if (a.x < e->x || a.y < e->y) continue;
+                const std::vector<Box>& mine = covered[e];
+                bool continues = mine.empty() ? !(e->image_flags & cvt::IMAGE_BRIGHT) && a.x == e->x
+                                              : std::any_of(mine.begin(), mine.end(), [&](const Box& c) {
+                                                    return in_line(c, a) && gap_between(c, a) <= JOIN_GAP;
+                                                });
+                int g = gap_between(box, a);
+                if (continues && g < best) best = g, nearest = e;
+            }
+            if (!nearest) continue;
+            Box& box = extent[nearest];
+            int right = std::max(box.x + box.width, a.x + a.width), bottom = std::max(box.y + box.height, a.y + a.height);
+            box = {box.x, box.y, right - box.x, bottom - box.y};
+            covered[nearest].push_back(a);
+            taken[i] = grew = true;
+        }
+    }
+    return covered;
+}
+
+std::vector<std::string> split_words(std::string_view words) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = words.find('|', from)) != std::string_view::npos; from = bar + 1)
+        out.emplace_back(words.substr(from, bar - from));
+    out.emplace_back(words.substr(from));
+    return out;
+}
+
 int bitmaps_taken(const ElementBase& e) {
     switch (e.kind) {
     case cvt::ELEMENT_ICON: return static_cast<int>(reinterpret_cast<const cvt::ElementIcon&>(e).frame_count);
@@ -136,20 +210,24 @@ bool moves_along_x(const cvt::ElementMovingImage& m) {
     return m.callback_x || m.source_x.token || m.min_x != m.max_x;
 }
 
-// The picture an element names, sized from the element and, for an icon, from the mouse area
-// that starts where it stands.
-void size_for(const Use& u, const std::vector<Box>& areas, Picture& p) {
+// The picture an element names, sized from the element and, for an icon, from the mouse areas
+// of the control it shows.
+void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
     const ElementBase& e = *u.element;
     switch (e.kind) {
     case cvt::ELEMENT_ICON: {
         p.width = u.lamp ? 36 : 24;
         p.height = u.lamp ? 20 : 24;
-        for (const Box& b : areas)
-            if (b.x == e.x && b.y == e.y && b.width > 0 && b.height > 0) {
-                p.width = b.width;
-                p.height = b.height;
-                break;
+        if (!covered.empty()) {
+            int right = e.x, bottom = e.y;
+            for (const Box& b : covered) {
+                right = std::max(right, b.x + b.width);
+                bottom = std::max(bottom, b.y + b.height);
             }
+            p.width = right - e.x;
+            p.height = bottom - e.y;
+            for (const Box& b : covered) p.parts.push_back({b.x - e.x, b.y - e.y, b.width, b.height});
+        }
         break;
     }
     case cvt::ELEMENT_NEEDLE:
@@ -239,15 +317,16 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         std::string name;
         std::vector<const ElementBase*> chain;
         std::vector<Box> areas, parents;
+        int unlit_end = 0;
     };
     std::vector<GaugeWalk> walks;
 
     for (std::size_t gi = 0; gi < gauges.size() && gauges[gi]; ++gi) {
         const GaugeHeader& g = *gauges[gi];
-        GaugeWalk w{&g, name_of(g, static_cast<int>(gi)), {}, {}, {}};
+        GaugeWalk w{&g, name_of(g, static_cast<int>(gi)), {}, {}, {}, 0};
         w.chain = chain_of(g, w.name, plan.violations);
         w.parents = area_boxes(g, w.areas);
-        int unlit_end = unlit_layer_end(w.chain);
+        int unlit_end = w.unlit_end = unlit_layer_end(w.chain);
         for (int depth = 0; depth < static_cast<int>(w.chain.size()); ++depth) {
             const ElementBase& e = *w.chain[depth];
             ++plan.elements;
@@ -273,9 +352,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                                           ", outside 10 to 65535");
                 continue;
             }
-            // A lamp or legend with an off frame: at least two frames.
+            // A lamp or legend with an off frame: at least two frames. One of switch type 0 shows
+            // no frame when off (the marker lamp's three frames are three lit lamps).
             u.lamp = e.kind == cvt::ELEMENT_ICON && (e.image_flags & cvt::IMAGE_BRIGHT) && depth >= 1 &&
-                     depth <= unlit_end && u.count >= 2;
+                     depth <= unlit_end && u.count >= 2 &&
+                     reinterpret_cast<const cvt::ElementIcon&>(e).switch_type != 0;
             u.overlay = face_overlay(e, depth, unlit_end, int(w.chain.size()));
             if (e.bitmap_id % 10 != 0) {
                 off_grid.push_back(u);
@@ -324,6 +405,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
     // face overlays their sizes from the backgrounds.
     std::map<const ElementBase*, Picture> sized;
     for (const GaugeWalk& w : walks) {
+        auto covered = covered_areas(w.chain, w.unlit_end, w.areas);
         for (std::size_t d = 1; d < w.chain.size(); ++d) {
             const ElementBase* e = w.chain[d];
             auto it = claims.find(e->bitmap_id);
@@ -331,7 +413,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             Picture p;
             Use u = it->second.first;
             u.lamp = it->second.lamp;
-            size_for(u, w.areas, p);
+            size_for(u, covered[e], p);
+            // A display window is as wide as its longest words.
+            const Art* art = art_of(e->bitmap_id);
+            if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
             sized[e] = p;
         }
     }
@@ -344,20 +429,61 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
 
     std::map<s32, std::pair<int, int>> background_size;   // width, height
     std::map<s32, bool> background_shows;                  // some gauge draws a picture over it
+    std::map<s32, std::vector<Dial>> dials_of;             // by background
+    std::map<s32, std::vector<Socket>> sockets_of;
+    std::map<s32, std::vector<Box>> areas_of;
     for (const GaugeWalk& w : walks) {
         if (w.chain.empty()) continue;
+        s32 id = w.chain[0]->bitmap_id;
+        const Art* art = art_of(id);
+        bool drawn_over = std::any_of(w.chain.begin() + 1, w.chain.end(), [id](const ElementBase* e) {
+            return e->kind != cvt::ELEMENT_STRING && e->bitmap_id != id;
+        }) || (art && art->control == Control::start_screen);
+        background_shows[id] = background_shows[id] || drawn_over;
         int bottom = 0;
         for (std::size_t d = 1; d < w.chain.size(); ++d) bottom = std::max(bottom, bottom_of(*w.chain[d], picture_of(w.chain[d])));
         for (const Box& b : w.areas) bottom = std::max(bottom, b.y + b.height);
         for (const Box& b : w.parents) bottom = std::max(bottom, b.y + b.height);
         int width = side(static_cast<int>(w.gauge->width));
-        int height = bottom > 0 ? bottom + 6 : width * 3 / 4;
-        s32 id = w.chain[0]->bitmap_id;
+        // A picture that shows nothing is as large as what lies on it, and no smaller than
+        // the width of a small gauge.
+        int height = !drawn_over ? std::max(bottom, std::min(width, 20))
+                     : bottom > 0 ? bottom + 6
+                                  : width * 3 / 4;
         background_size.try_emplace(id, width, side(std::max(20, height)));
-        bool drawn_over = std::any_of(w.chain.begin() + 1, w.chain.end(), [id](const ElementBase* e) {
-            return e->kind != cvt::ELEMENT_STRING && e->bitmap_id != id;
-        });
-        background_shows[id] = background_shows[id] || drawn_over;
+        areas_of.try_emplace(id, w.areas);
+
+        // The unlit layer's needles get their dials, its lamps and buttons their faces.
+        for (int d = 1; d <= w.unlit_end && d < static_cast<int>(w.chain.size()); ++d) {
+            const ElementBase* e = w.chain[d];
+            if (e->kind == cvt::ELEMENT_NEEDLE) {
+                const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
+                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}};
+                for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
+                    const cvt::NeedleScalePoint& pt = n.scale[k];
+                    dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
+                }
+                auto& list = dials_of[id];
+                bool same = std::any_of(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
+                if (!same) list.push_back(dial);
+            } else if (e->kind == cvt::ELEMENT_ICON && (e->image_flags & cvt::IMAGE_BRIGHT)) {
+                const Picture* p = picture_of(e);
+                const Art* a = art_of(e->bitmap_id);
+                if (!p || !a) continue;
+                if (a->control == Control::legends) {
+                    std::vector<std::string> words = split_words(a->words);
+                    for (std::size_t k = 0; k < p->parts.size(); ++k) {
+                        const Box& b = p->parts[k];
+                        sockets_of[id].push_back({{e->x + b.x, e->y + b.y, b.width, b.height}, Control::button,
+                                                  k < words.size() ? words[k] : "", a->tint});
+                    }
+                } else if (a->control == Control::arrow) {
+                    sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
+                } else if (a->control == Control::lamp || a->control == Control::button) {
+                    sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, a->control, std::string(a->words), a->tint});
+                }
+            }
+        }
     }
 
     for (const auto& [id, c] : claims) {
@@ -366,10 +492,21 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         p.id = id;
         p.gauge = c.first.gauge_name;
         p.lamp = c.lamp;
+        const Art* art = art_of(id);
+        if (art) {
+            p.control = art->control;
+            p.tint = art->tint;
+            p.words = split_words(art->words);
+        }
         if (e.kind == cvt::ELEMENT_STATIC_IMAGE && c.first.depth == 0) {
             p.look = Look::background;
             std::tie(p.width, p.height) = background_size[id];
             p.black = !background_shows[id];
+            p.dials = dials_of[id];
+            p.sockets = sockets_of[id];
+            if (p.control == Control::start_screen) p.parts = areas_of[id];
+            // The start screen's picture is true colour.
+            if (p.control == Control::start_screen) p.bits = 24;
             plan.pictures.push_back(p);
             continue;
         }
@@ -377,6 +514,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.look = Look::face;
             p.frames = c.first.count;
             std::tie(p.width, p.height) = background_size[c.first.gauge->elements[0]->bitmap_id];
+            p.dials = dials_of[c.first.gauge->elements[0]->bitmap_id];
             for (int k = 0; k < p.frames; ++k) {
                 Picture f = p;
                 f.id = id + k;
@@ -386,10 +524,17 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             }
             continue;
         }
-        p = sized.count(&e) ? sized[&e] : p;
-        p.id = id;
-        p.gauge = c.first.gauge_name;
-        p.lamp = c.lamp;
+        if (sized.count(&e)) {
+            Picture s = sized[&e];
+            p.width = s.width, p.height = s.height, p.parts = s.parts;
+            p.bands_x = s.bands_x, p.bands_y = s.bands_y;
+        }
+        if (!art && e.kind == cvt::ELEMENT_ICON) {
+            // Drawn from the records alone: a lamp, a switch of two positions or a selector.
+            int n = c.first.count;
+            p.control = c.lamp ? Control::lamp : n == 2 ? Control::toggle : n > 2 ? Control::knob : Control::plain;
+            if (p.control == Control::toggle) p.words = {"down", "up"};
+        }
         switch (e.kind) {
         case cvt::ELEMENT_ICON: {
             int dark = std::find(std::begin(lit_at_frame_0), std::end(lit_at_frame_0), id) != std::end(lit_at_frame_0)
@@ -401,7 +546,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 Picture f = p;
                 f.id = id + k;
                 f.frame = k;
-                f.black = c.lamp && k == dark;
+                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK;
                 plan.pictures.push_back(f);
             }
             continue;
@@ -409,6 +554,14 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         case cvt::ELEMENT_MOVING_IMAGE:
         case cvt::ELEMENT_SPRITE: {
             p.look = e.kind == cvt::ELEMENT_SPRITE ? Look::card : Look::strip;
+            if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
+                const auto& m = reinterpret_cast<const cvt::ElementMovingImage&>(e);
+                p.span = std::abs(m.max_y - m.min_y) > 0 ? std::abs(m.max_y - m.min_y) : 9;
+                // A drum that rolls through its whole span carries the first digit again
+                // at the end.
+                if (p.span > 9.5) p.bands_y = 11;
+                p.height = BAND_HEIGHT * p.bands_y;
+            }
             plan.pictures.push_back(p);
             Picture window = p;
             window.id = id + 1;
@@ -420,12 +573,21 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             plan.pictures.push_back(window);
             continue;
         }
-        case cvt::ELEMENT_NEEDLE: p.look = Look::needle; break;
+        case cvt::ELEMENT_NEEDLE:
+            p.look = Look::needle;
+            p.pivot_x = e.pivot_x, p.pivot_y = e.pivot_y;
+            break;
         case cvt::ELEMENT_SLIDER: p.look = Look::slider; break;
         default: p.look = Look::still;
         }
         plan.pictures.push_back(p);
     }
+    // One picture needs but sixteen colours: the smallest black background.
+    Picture* smallest = nullptr;
+    for (Picture& p : plan.pictures)
+        if (p.look == Look::background && p.black && (!smallest || p.width * p.height < smallest->width * smallest->height))
+            smallest = &p;
+    if (smallest) smallest->bits = 4;
     plan.gauges = static_cast<int>(walks.size());
     return plan;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,43 @@ namespace artwork {
 
 using cvt::s32;
 using cvt::u32;
+
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// What an icon's frames show: the control a pilot sees.
+enum class Control {
+    plain,        // a plate, frame by frame
+    toggle,       // a bat-handle toggle; `words` gives each frame's position: up, centre, down
+    guard,        // a hinged cover over a switch: closed, open
+    knob,         // a rotary knob; `words` names each frame's position around it
+    lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
+    button,       // a push button's cap; `words` as for a lamp
+    legends,      // lit legends of the buttons in `parts`, one word each
+    window,       // a display window; `words` gives each frame's text
+    arrow,        // a lit arrow; `words` its direction: up, left, right
+    start_screen, // the start screen; `words` the rows of presets
+};
+
+enum class Tint { white, amber, green, red, blue };
+
+// A scale point of a needle, in the picture's pixels.
+struct Mark {
+    double x = 0, y = 0, value = 0;
+};
+// A dial under a needle: its pivot and the scale table's points.
+struct Dial {
+    double x = 0, y = 0, radius = 0;
+    std::vector<Mark> marks;
+};
+// The unlit face of a lamp or button, painted on the panel under it.
+struct Socket {
+    Box box;
+    Control control = Control::lamp;
+    std::string words;
+    Tint tint = Tint::white;
+};
 
 enum class Look {
     background,   // a gauge's root picture
@@ -34,6 +72,15 @@ struct Picture {
     bool black = false;       // wholly black: nothing shown
     bool lamp = false;        // glows by itself (an icon bright in the unlit layer)
     std::string gauge;        // the first gauge that names it
+    int bits = 8;             // 8: palette, 24: true colour, 4: sixteen colours
+    Control control = Control::plain;
+    Tint tint = Tint::white;
+    std::vector<std::string> words;   // by frame, by part or by row, as the control says
+    std::vector<Box> parts;           // the mouse areas the picture covers, in its pixels
+    std::vector<Dial> dials;          // a background's or a face overlay's dials
+    std::vector<Socket> sockets;      // a background's unlit lamp and button faces
+    double span = 9;
+    int pivot_x = 0, pivot_y = 0;     // a needle's pivot in its picture                  // a strip's value span (maximum - minimum)
 };
 
 struct Plan {

@@ -1,0 +1,46 @@
+// The host draws: a placed gauge's picture composed from its records and the module's bitmaps
+// as the simulator composes it, at the state of the cockpit's last update, and written as PNG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cockpit.h"
+
+namespace host {
+
+// Pixels as cairo keeps them: premultiplied ARGB, top row first. Black in a bitmap is clear.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint32_t at(int x, int y) const { return argb[std::size_t(y) * width + x]; }
+};
+
+// A BMP file's bytes (4, 8 or 24 bits, uncompressed) as an image; throws on anything else.
+Image decode_bmp(const std::vector<std::uint8_t>& bytes);
+
+// The module's bitmaps by resource id, read from a folder of <id>.bmp files (the pictures that
+// the Windows module carries).
+class Bitmaps {
+public:
+    explicit Bitmaps(std::filesystem::path folder);
+    // Throws when the module names a bitmap that is not there.
+    const Image& operator[](s32 id);
+
+private:
+    std::filesystem::path folder_;
+    std::map<s32, std::unique_ptr<Image>> loaded_;
+};
+
+// A placed and updated gauge as the panel shows it. Under panel lights (TOKEN_PANEL_LIGHTS not
+// 0) the elements marked IMAGE_BRIGHT are drawn brighter.
+Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps);
+// Gauges side by side from the left, tops aligned, as on one panel.
+Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitmaps& bitmaps);
+void write_png(const Image& image, const std::filesystem::path& path);
+
+}  // namespace host

@@ -1,0 +1,163 @@
+// What the host draws from the records of the small instruments and warning panels: each
+// picture's kind, frames, switch type and variable, each dial's values, which pictures glow in
+// the unlit layer, whether the lit layer shows before the first panel-light test, and each
+// area's clicks and cursor. The callbacks' readings do not show these.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "cockpit.h"
+#include "frame/ids.h"
+
+namespace {
+using namespace cvt;
+
+struct Picture {
+    u32 kind;
+    u32 frames = 0;
+    u32 switch_type = 1;
+    u32 token = 0;
+    std::vector<f64> dial = {};
+    bool callback = true;
+};
+Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, 1, token}; }
+Picture lamp_or_none(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, 0, token}; }
+Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, 0, token, std::move(dial)}; }
+Picture drum() { return {ELEMENT_MOVING_IMAGE}; }
+
+const std::vector<f64> sixty = {0, 59};
+const std::vector<f64> low_feet = {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500};
+
+struct Gauge {
+    const char* name;
+    std::vector<Picture> layer;
+    bool lit_hidden_at_load;
+    std::set<int> glowing;   // unlit-layer depths that carry IMAGE_BRIGHT
+};
+
+const Gauge gauges[] = {
+    {"Dhgpws",
+     {icon(2), icon(6), drum(), icon(2, TOKEN_GPWS_SWITCH), lamp_or_none(1), icon(2), lamp_or_none(1), icon(2)}, false,
+     {1, 4, 5, 6, 7, 8}},
+    {"Radalt", {icon(3), lamp_or_none(1), needle(low_feet),
+                needle({0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 1000, 1500, 2000, 2500},
+                       TOKEN_RADIO_HEIGHT)},
+     true, {2}},
+    {"Stall", {lamp_or_none(1), icon(2), icon(2)}, false, {2, 3}},
+    {"Pullup", {lamp_or_none(1), icon(2), icon(2)}, false, {2, 3}},
+    {"Vsitcas", {icon(3), needle({-6000, -4000, -3000, -2000, -1500, -1000, -500, -300, 0, 300, 500, 1000, 1500,
+                                  2000, 3000, 4000, 6000}, TOKEN_VERTICAL_SPEED),
+                 {ELEMENT_ICON, 2, 1, TOKEN_BATTERY_MASTER, {}, false}},
+     true, {}},
+    {"Flapind", {icon(3), needle({0, 3277, 6554, 9831, 13108, 16384}, TOKEN_FLAPS)}, true, {}},
+    {"Clock", {icon(3), needle(sixty, TOKEN_CLOCK_SECONDS), needle(sixty, TOKEN_CLOCK_MINUTES),
+               needle({0, 11, 12, 23}, TOKEN_CLOCK_HOURS)},
+     true, {}},
+    {"Markers", {lamp_or_none(3, TOKEN_MARKER)}, false, {1}},
+    {"Oat", {icon(3), needle({-60, -40, -20, 0, 20, 40, 60}, TOKEN_OAT)}, true, {}},
+    {"Masterwarn", {icon(2), icon(2)}, false, {1, 2}},
+};
+
+TEST(InstrumentRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
+    host::Cockpit c;
+    for (const Gauge& g : gauges) {
+        const int n = int(g.layer.size());
+        ASSERT_EQ(c.chain_length(g.name), 1 + 2 * n) << g.name;
+        for (int i = 0; i < n; ++i) {
+            const Picture& p = g.layer[i];
+            for (int depth : {1 + i, 1 + n + i}) {
+                SCOPED_TRACE(testing::Message() << g.name << " depth " << depth);
+                const ElementBase* e = c.element(g.name, depth);
+                ASSERT_EQ(e->kind, p.kind);
+                if (p.kind == ELEMENT_ICON) {
+                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
+                    EXPECT_EQ(r.frame_count, p.frames);
+                    EXPECT_EQ(r.switch_type, p.switch_type);
+                    EXPECT_EQ(r.range, p.switch_type == 1 ? f64(p.frames - 1) : 0.0);
+                    EXPECT_EQ(r.source.token, p.token);
+                    EXPECT_EQ(r.callback != nullptr, p.callback);
+                } else if (p.kind == ELEMENT_NEEDLE) {
+                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
+                    EXPECT_EQ(r.source.token, p.token);
+                    ASSERT_EQ(r.scale_points, p.dial.size());
+                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
+                } else {
+                    const auto& r = reinterpret_cast<const ElementMovingImage&>(*e);
+                    EXPECT_EQ(r.min_y, 0);
+                    EXPECT_EQ(r.max_y, 500);
+                }
+            }
+        }
+    }
+}
+
+TEST(InstrumentRecords, LampsGlowInBothLayersAndTheInstrumentsStartUnlit) {
+    host::Cockpit c;
+    for (const Gauge& g : gauges) {
+        const int n = int(g.layer.size());
+        for (int d = 1; d <= n; ++d) {
+            EXPECT_EQ(bool(c.element(g.name, d)->image_flags & IMAGE_BRIGHT), g.glowing.count(d) == 1)
+                << g.name << " depth " << d;
+        }
+        EXPECT_EQ(c.hidden(g.name, n + 1), g.lit_hidden_at_load) << g.name;
+    }
+    EXPECT_FALSE(c.element("Vsitcas", 6)->image_flags & IMAGE_BRIGHT) << "the power flag is never lit";
+}
+
+TEST(InstrumentRecords, ClockHandsAndTheDhBugCarryNoNeedleWordAndTheVsiNamesItsFailure) {
+    host::Cockpit c;
+    auto word = [&](const char* g, int d) {
+        return reinterpret_cast<const ElementNeedle*>(c.element(g, d))->needle_word;
+    };
+    for (int d : {2, 3, 4, 6, 7, 8}) {
+        EXPECT_EQ(word("Clock", d), 0) << d;
+        EXPECT_FALSE(c.element("Clock", d)->image_flags & IMAGE_FLAG_80) << d;
+    }
+    EXPECT_EQ(word("Radalt", 3), 0);
+    EXPECT_EQ(word("Radalt", 4), 1);
+    for (int d : {2, 5}) {
+        const FailureEntry* f = c.element("Vsitcas", d)->failures;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f[0].key, 20u);
+        EXPECT_EQ(f[1].key, 19u);
+        EXPECT_EQ(f[2].key, 0u);
+    }
+}
+
+TEST(InstrumentRecords, RadioAltimeterBugAndHeightShareTheirDialPointsUpTo500Feet) {
+    host::Cockpit c;
+    const auto& bug = reinterpret_cast<const ElementNeedle&>(*c.element("Radalt", 3));
+    const auto& height = reinterpret_cast<const ElementNeedle&>(*c.element("Radalt", 4));
+    ASSERT_EQ(bug.scale_points, 11u);
+    for (u32 k = 0; k < bug.scale_points; ++k) {
+        EXPECT_EQ(bug.scale[k].x, height.scale[k].x) << bug.scale[k].value << " ft";
+        EXPECT_EQ(bug.scale[k].y, height.scale[k].y) << bug.scale[k].value << " ft";
+    }
+}
+
+TEST(InstrumentRecords, AreasTakeTheirClicksInTheirPanelsOrder) {
+    const u32 primary = MOUSE_PRIMARY_CLICK, both = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK,
+              stepping = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
+    const struct {
+        const char* gauge;
+        std::vector<std::pair<u32, s32>> areas;   // flags, cursor
+    } cases[] = {
+        {"Dhgpws", {{both, CURSOR_CLICK}, {both, CURSOR_CLICK}, {primary, CURSOR_CLICK}, {primary, CURSOR_DOWN},
+                    {primary, CURSOR_UP}}},
+        {"Radalt", {{primary, CURSOR_CLICK}, {stepping, CURSOR_DOWN}, {stepping, CURSOR_UP}}},
+        {"Clock", {{stepping, CURSOR_DOWN}, {stepping, CURSOR_UP}}},
+        {"Stall", {}}, {"Pullup", {}}, {"Vsitcas", {}}, {"Flapind", {}}, {"Markers", {}}, {"Oat", {}},
+        {"Masterwarn", {}},
+    };
+    host::Cockpit c;
+    for (const auto& k : cases) {
+        ASSERT_EQ(c.area_count(k.gauge), int(k.areas.size())) << k.gauge;
+        for (int a = 0; a < int(k.areas.size()); ++a) {
+            EXPECT_EQ(c.area(k.gauge, a).flags, k.areas[a].first) << k.gauge << " area " << a;
+            EXPECT_EQ(c.area(k.gauge, a).cursor, k.areas[a].second) << k.gauge << " area " << a;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The host draws the gauges from their records and the generated pictures: controls cover their
+// whole control, lamps light, needles turn by their scale, panel lights brighten what glows, the
+// gallery is made, and the Windows module carries the very pictures the host draws with.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "cockpit.h"
+#include "draw.h"
+#include "frame/gauge.h"
+#include "render.h"
+#include "walk.h"
+
+namespace {
+using namespace cvt;
+namespace fs = std::filesystem;
+
+std::vector<u8> read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The artwork of the built module, written once for the tests of this file.
+const fs::path& art() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("cvt-render-" + std::to_string(::getpid()));
+        host::Module m(host::module_path());
+        artwork::write_artwork(artwork::plan_pictures(m.linkage()), d);
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("cvt-render-" + std::to_string(::getpid()))); });
+        return d;
+    }();
+    return dir;
+}
+
+double brightness(u32 argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
+
+double mean_brightness(const host::Image& im, int x, int y, int w, int h) {
+    double sum = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) sum += brightness(im.at(i, j));
+    return sum / (w * h);
+}
+
+host::Image drawn(host::Cockpit& c, const char* gauge) {
+    host::Bitmaps bitmaps(art() / "bmp");
+    return host::render_gauge(c, gauge, bitmaps);
+}
+
+TEST(Artwork, ControlsCoverEveryAreaOfThemAndStatedSizesHold) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    auto size_of = [&](s32 id) {
+        for (const artwork::Picture& p : plan.pictures)
+            if (p.id == id) return std::pair{p.width, p.height};
+        return std::pair{0, 0};
+    };
+    const struct {
+        const char* what;
+        s32 id;
+        int width, height;
+    } cases[] = {
+        {"generator switch, both halves", pictures_of("Ctr") + 40, 24, 40},
+        {"switch under the red guard", pictures_of("Ctr") + 20, 20, 46},
+        {"meter selector, both sides", pictures_of("Acdcsw") + 10, 52, 52},
+        {"captain's backlight knob", pictures_of("Cainstlg") + 10, 36, 36},
+        {"first officer's backlight knob", pictures_of("Foinstlg") + 10, 40, 36},
+        {"ATC and map legends", pictures_of("Caradar") + 10, 154, 24},
+        {"announcement trigger's background", pictures_of("Cvsnd"), 20, 20},
+    };
+    for (const auto& k : cases) EXPECT_EQ(size_of(k.id), std::pair(k.width, k.height)) << k.what;
+}
+
+TEST(Rendering, ABusLampLightsWithTheBatteryAndPanelLightsBrightenWhatGlows) {
+    host::Cockpit c;
+    c.place("Masterbat");
+    c.update();
+    const double dark = mean_brightness(drawn(c, "Masterbat"), 120, 12, 36, 20);   // BUS 1
+    c.set(TOKEN_BATTERY_MASTER, 1);
+    c.update(2);   // the switch's callback comes after the lamp's in the chain
+    const host::Image day = drawn(c, "Masterbat");
+    const double lit = mean_brightness(day, 120, 12, 36, 20);
+    EXPECT_GT(lit, dark + 150);
+    c.set(TOKEN_PANEL_LIGHTS, 1);
+    c.update();
+    EXPECT_GT(mean_brightness(drawn(c, "Masterbat"), 120, 12, 36, 20), lit + 20);
+}
+
+// The mean direction, clockwise from up, of the bright pixels of `a` that are not bright in
+// `b`, between 8 and 26 pixels from the pivot: where a's needle lies.
+double needle_direction(const host::Image& a, const host::Image& b, int px, int py) {
+    double sx = 0, sy = 0;
+    for (int y = py - 26; y <= py + 26; ++y)
+        for (int x = px - 26; x <= px + 26; ++x) {
+            double r = std::hypot(x - px, y - py);
+            if (r < 8 || r > 26 || x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+            if (brightness(a.at(x, y)) > 600 && brightness(b.at(x, y)) < 400) sx += (x - px) / r, sy += (y - py) / r;
+        }
+    return std::atan2(sx, -sy) * 180 / std::numbers::pi;
+}
+
+TEST(Rendering, ANeedleTurnsAboutItsPivotByTheAngleItsScaleGives) {
+    // Engine generator 1's AC LOAD needle: 0 at the left point of its scale, 125 at the right,
+    // about the pivot at (230, 90); 62.5 lies half way, straight up.
+    host::Cockpit c;
+    c.place("Acload");
+    c.word("gen1_switch") = 1;
+    const struct {
+        f64 from, to;
+        double from_angle, to_angle;
+    } cases[] = {{0, 62.5, -90, 0}, {125, 31.25, 90, -45}};
+    for (const auto& k : cases) {
+        c.set(TOKEN_GEN1_VALUE, k.from);
+        c.update();
+        host::Image first = drawn(c, "Acload");
+        c.set(TOKEN_GEN1_VALUE, k.to);
+        c.update();
+        host::Image second = drawn(c, "Acload");
+        EXPECT_NEAR(needle_direction(first, second, 230, 90), k.from_angle, 4) << k.from;
+        EXPECT_NEAR(needle_direction(second, first, 230, 90), k.to_angle, 4) << k.to;
+    }
+}
+
+TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
+    host::Cockpit c;
+    c.place("Masterbat");
+    c.place("Acpwr");
+    host::Bitmaps bitmaps(art() / "bmp");
+    EXPECT_THROW(host::render_gauge(c, "Masterbat", bitmaps), std::runtime_error);
+    c.update();
+    host::Image one = host::render_gauge(c, "Masterbat", bitmaps), other = host::render_gauge(c, "Acpwr", bitmaps);
+    host::Image row = host::render_row(c, {"Masterbat", "Acpwr"}, bitmaps);
+    EXPECT_EQ(row.width, one.width + 4 + other.width);
+    EXPECT_EQ(row.height, std::max(one.height, other.height));
+    EXPECT_EQ(row.at(one.width + 4 + 30, 30), other.at(30, 30));
+    const fs::path png = art() / "row.png";
+    host::write_png(row, png);
+    std::vector<u8> bytes = read_file(png);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+}
+
+TEST(Rendering, BitmapsTheHostCannotReadAreRefused) {
+    artwork::Picture plate;
+    plate.id = 10, plate.width = 5, plate.height = 3;
+    std::vector<u8> good = artwork::encode_bmp(artwork::draw(plate));
+    EXPECT_EQ(host::decode_bmp(good).width, 5);
+    const struct {
+        const char* what;
+        std::size_t at;
+        u8 value;
+    } faults[] = {{"not BM", 0, 'X'}, {"16 bits a pixel", 28, 16}, {"compressed", 30, 1}, {"palette past the file", 47, 0x10}};
+    for (const auto& f : faults) {
+        std::vector<u8> bad = good;
+        bad[f.at] = f.value;
+        EXPECT_THROW(host::decode_bmp(bad), std::runtime_error) << f.what;
+    }
+    good.resize(good.size() - 4);
+    EXPECT_THROW(host::decode_bmp(good), std::runtime_error) << "cut short";
+}
+
+TEST(Gallery, EveryGaugeThatShowsSomethingIsDrawnAtEachStateAndListed) {
+    const fs::path out = art() / "gallery";
+    std::string command = std::string("'") + CVT_GALLERY + "' --sources '" CVT_SOURCE_DIR "/src' '" + art().string() + "' '" +
+                          out.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<u8> bytes = read_file(out / "index.html");
+    std::string html(bytes.begin(), bytes.end());
+    for (const char* state : {"cold", "lights", "preset-1", "preset-2", "preset-3"})
+        for (const char* gauge : {"Masterbat", "Acdc", "Pushback", "Intro"}) {
+            SCOPED_TRACE(std::string(state) + "/" + gauge);
+            EXPECT_TRUE(fs::is_regular_file(out / state / (std::string(gauge) + ".png")));
+            EXPECT_NE(html.find(std::string("src=\"") + state + "/" + gauge + ".png\""), std::string::npos);
+        }
+    EXPECT_NE(html.find("<h2>electrical</h2>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out / "cold" / "Msnd.png")) << "the sound manager draws nothing";
+}
+
+// ---- the Windows module's resources -------------------------------------------------------
+
+u32 le(const std::vector<u8>& b, std::size_t at, int bytes) {
+    u32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b.at(at + i);
+    return v;
+}
+
+// RT_BITMAP resources of a PE file by id: the bytes of each, a BMP file less its file header.
+std::map<u32, std::vector<u8>> bitmap_resources(const std::vector<u8>& pe) {
+    std::size_t nt = le(pe, 0x3C, 4);
+    std::size_t sections = le(pe, nt + 6, 2), optional = le(pe, nt + 20, 2);
+    std::size_t table = nt + 24 + optional;
+    u32 rsrc_rva = le(pe, nt + 24 + 96 + 2 * 8, 4);   // data directory 2: resources
+    std::size_t raw = 0;
+    u32 va = 0;
+    for (std::size_t k = 0; k < sections; ++k) {
+        std::size_t h = table + 40 * k;
+        if (rsrc_rva >= le(pe, h + 12, 4) && rsrc_rva < le(pe, h + 12, 4) + le(pe, h + 8, 4)) {
+            va = le(pe, h + 12, 4);
+            raw = le(pe, h + 20, 4);
+        }
+    }
+    std::map<u32, std::vector<u8>> out;
+    if (!raw) return out;
+    const std::size_t root = raw + (rsrc_rva - va);
+    auto entries = [&](std::size_t dir) {
+        std::vector<std::pair<u32, u32>> list;
+        std::size_t n = le(pe, dir + 12, 2) + le(pe, dir + 14, 2);
+        for (std::size_t i = 0; i < n; ++i) list.emplace_back(le(pe, dir + 16 + 8 * i, 4), le(pe, dir + 20 + 8 * i, 4));
+        return list;
+    };
+    for (auto [type, type_at] : entries(root)) {
+        if (type != 2) continue;   // RT_BITMAP
+        for (auto [id, id_at] : entries(root + (type_at & 0x7FFFFFFF)))
+            for (auto [language, data_at] : entries(root + (id_at & 0x7FFFFFFF))) {
+                if (language != 1031) continue;
+                std::size_t entry = root + data_at;
+                u32 rva = le(pe, entry, 4), size = le(pe, entry + 4, 4);
+                std::size_t at = raw + (rva - va);
+                out[id].assign(pe.begin() + std::ptrdiff_t(at), pe.begin() + std::ptrdiff_t(at + size));
+            }
+    }
+    return out;
+}
+
+TEST(WindowsModule, CarriesEveryPictureOfTheLinuxBuildByteForByte) {
+    const fs::path gau = fs::path(CVT_DIST_DIR) / "Gauges" / "cvTalvero.gau";
+    const fs::path built_art = fs::path(CVT_SOURCE_DIR) / "build" / "art" / "bmp";
+    if (!fs::exists(gau) || !fs::is_directory(built_art)) GTEST_SKIP() << "the Windows module is built by build.sh";
+    std::map<u32, std::vector<u8>> resources = bitmap_resources(read_file(gau));
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    ASSERT_EQ(resources.size(), plan.pictures.size());
+    for (const artwork::Picture& p : plan.pictures) {
+        SCOPED_TRACE("bitmap " + std::to_string(p.id));
+        std::vector<u8> bmp = artwork::encode_bmp(artwork::draw(p));
+        ASSERT_TRUE(resources.count(u32(p.id)));
+        EXPECT_TRUE(std::equal(bmp.begin() + 14, bmp.end(), resources[u32(p.id)].begin(), resources[u32(p.id)].end()));
+    }
+}
+
+}  // namespace
