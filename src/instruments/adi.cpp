@@ -64,14 +64,14 @@ f64 GAUGE_CALL localizer_pointer(ElementBase*) {
     if (ils_test_switch == 1) return 100;
     if (ils_test_switch == 2) return -100;
     lookup(nav1_flags);
-    return host_var_bit_test(nav1_flags, NAV1_LOCALIZER) == 1 ? -lookup(loc_deviation) : 0;
+    return host_var_bit_test(nav1_flags, NAV1_LOCALIZER) == 1 ? finite_or(-lookup(loc_deviation), 0) : 0;
 }
 
 // Rises into view below 75 m and meets the aircraft symbol from 27 m down.
 f64 GAUGE_CALL rising_runway(ElementBase* e) {
     f64 h = lookup(radio_height);
     show_self(e, !(h > 75));
-    return h <= 27 ? 27 - h : 0;
+    return h <= 27 ? finite_or(27 - h, 0) : 0;
 }
 
 f64 GAUGE_CALL glide_slope_flag(ElementBase*) { return glide_slope_flag_frame(nav1_flags, gs_valid); }

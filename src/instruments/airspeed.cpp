@@ -57,7 +57,7 @@ f64 GAUGE_CALL speed_bug(ElementBase* e) {
     return clamp_dial(as<ElementNeedle>(e).source.value, 0, 430, 0);
 }
 
-f64 GAUGE_CALL asi_disk(ElementBase*) { return lookup(disk) / 20.48; }
+f64 GAUGE_CALL asi_disk(ElementBase*) { return finite_or(lookup(disk) / 20.48, 0); }
 
 // A bug stepped past the dial's 430 kt comes back to it here.
 template <u32& Bug>

@@ -94,8 +94,8 @@ f64 GAUGE_CALL ref_bug(ElementBase*) {
     return altimeter_ref_bug;
 }
 
-f64 altitude(ElementBase* e) { return as<ElementMovingImage>(e).source_y.value; }
-f64 GAUGE_CALL drum_x(ElementBase* e) { return as<ElementMovingImage>(e).source_x.value; }
+f64 altitude(ElementBase* e) { return finite_or(as<ElementMovingImage>(e).source_y.value, 0); }
+f64 GAUGE_CALL drum_x(ElementBase* e) { return finite_or(as<ElementMovingImage>(e).source_x.value, 0); }
 // The two leading drums step by whole digits; the hundreds and tens roll.
 f64 GAUGE_CALL drum_ten_thousands(ElementBase* e) { return decimal_digit(altitude(e), 4); }
 f64 GAUGE_CALL drum_thousands(ElementBase* e) { return decimal_digit(altitude(e), 3); }
@@ -106,7 +106,7 @@ f64 GAUGE_CALL neg_flag(ElementBase*) { return lamp(lookup(neg_flag_altitude) < 
 // Out of view (frame 1) with the battery on.
 f64 GAUGE_CALL power_flag(ElementBase*) { return lamp(mirrors_one(lookup(battery_master)) == 1); }
 // One turn per 1000 ft.
-f64 GAUGE_CALL pointer(ElementBase* e) { return std::fmod(as<ElementNeedle>(e).source.value, 1000) / 100; }
+f64 GAUGE_CALL pointer(ElementBase* e) { return std::fmod(finite_or(as<ElementNeedle>(e).source.value, 0), 1000) / 100; }
 
 s32 GAUGE_CALL bug_dec(PixelPoint*, u32) {
     u32 b = altimeter_ref_bug - 10;

@@ -6,7 +6,7 @@ using namespace cvt;
 
 constexpr s32 P = pictures_of("Clock");
 
-f64 GAUGE_CALL clock_hand(ElementBase* e) { return as<ElementNeedle>(e).source.value; }
+f64 GAUGE_CALL clock_hand(ElementBase* e) { return finite_or(as<ElementNeedle>(e).source.value, 0); }
 
 // 0 at the top and 59 a sixtieth short of a full turn; the hour hand goes round twice a day.
 NeedleScalePoint sixty_scale[] = {{.x = 47, .y = 15, .value = 0}, {.x = 44, .y = 15, .value = 59}};

@@ -39,7 +39,7 @@ void call_flaps(s32 f) {
 
 void GAUGE_CALL flap_gauge(GaugeHeader* gauge, u32 service, u32 extra);
 
-f64 GAUGE_CALL flap_needle(ElementBase* e) { return as<ElementNeedle>(e).source.value; }
+f64 GAUGE_CALL flap_needle(ElementBase* e) { return finite_or(as<ElementNeedle>(e).source.value, 0); }
 
 NeedleScalePoint flap_scale[] = {
     {.x = 9, .y = 35, .value = 0},      {.x = 14, .y = 20, .value = 3277},  {.x = 27, .y = 10, .value = 6554},

@@ -24,15 +24,15 @@ HostVar gs_valid{.token = TOKEN_NAV1_GS_VALID};
 HostVar gs_deviation{.token = TOKEN_NAV1_GS_DEVIATION};
 
 f64 GAUGE_CALL up_down_window(ElementBase*) { return ils_test_switch == 1 ? 1 : ils_test_switch == 2 ? 2 : 0; }
-f64 GAUGE_CALL compass_card(ElementBase*) { return lookup(heading); }
+f64 GAUGE_CALL compass_card(ElementBase*) { return finite_or(lookup(heading), 0); }
 
 f64 GAUGE_CALL course_arrow(ElementBase*) {
     if (vor_test_condition()) return 0;
     hsi_gps_source = lookup(gps_drives_nav) != 0.0 ? 1 : 0;
-    return lookup(course) - heading.value + 0.5;
+    return finite_or(lookup(course) - heading.value + 0.5, 0);
 }
 
-f64 GAUGE_CALL heading_bug(ElementBase* e) { return as<ElementNeedle>(e).source.value + 0.5 - (heading.value + 90); }
+f64 GAUGE_CALL heading_bug(ElementBase* e) { return finite_or(as<ElementNeedle>(e).source.value + 0.5 - (heading.value + 90), 0); }
 
 // FROM, the OFF flag, TO for -1, 0, 1; a value in between or beyond shows the nearest frame,
 // no value the OFF flag.
@@ -61,25 +61,25 @@ f64 GAUGE_CALL mode_window(ElementBase*) {
 
 f64 GAUGE_CALL deviation_bar_angle(ElementBase*) {
     if (vor_test_condition()) return 0;
-    return lookup(course) - heading.value + 0.5;
+    return finite_or(lookup(course) - heading.value + 0.5, 0);
 }
 // 5 dots of 25.4: the host's deviation to the bar's travel, not clamped.
-f64 GAUGE_CALL deviation_bar_offset(ElementBase*) { return hsi_gps_source == 0 ? lookup(cdi) * 127 : 0; }
+f64 GAUGE_CALL deviation_bar_offset(ElementBase*) { return hsi_gps_source == 0 ? finite_or(lookup(cdi) * 127, 0) : 0; }
 
 // Left window: tenths of the distance over 832 m, each drum its last digits so that all roll.
 template <int Modulus>
 f64 GAUGE_CALL left_distance_drum(ElementBase* e) {
-    return std::fmod(as<ElementMovingImage>(e).source_y.value / 832 / 10, Modulus);
+    return finite_or(std::fmod(as<ElementMovingImage>(e).source_y.value / 832 / 10, Modulus), 0);
 }
 // Right window: tenths of a nautical mile.
 template <int Modulus>
 f64 GAUGE_CALL right_distance_drum(ElementBase* e) {
-    return std::fmod(as<ElementMovingImage>(e).source_y.value * 0.0054, Modulus);
+    return finite_or(std::fmod(as<ElementMovingImage>(e).source_y.value * 0.0054, Modulus), 0);
 }
 
 f64 GAUGE_CALL course_hundreds(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, 2); }
 f64 GAUGE_CALL course_tens(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, 1); }
-f64 GAUGE_CALL course_units(ElementBase* e) { return std::fmod(as<ElementMovingImage>(e).source_y.value, 10); }
+f64 GAUGE_CALL course_units(ElementBase* e) { return finite_or(std::fmod(as<ElementMovingImage>(e).source_y.value, 10), 0); }
 
 f64 GAUGE_CALL aircraft_symbol(ElementBase*) { return 0; }
 

@@ -37,7 +37,7 @@ inline f64 glide_slope_pointer_value(ElementBase* pointer, HostVar& nav1_flags, 
     lookup(nav1_flags);
     bool received = host_var_bit_test(nav1_flags, NAV1_GLIDE_SLOPE) == 1;
     show_self(pointer, received);
-    return received ? lookup(gs_deviation) : 0;
+    return received ? finite_or(lookup(gs_deviation), 0) : 0;
 }
 
 }  // namespace cvt

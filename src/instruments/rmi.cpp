@@ -46,7 +46,7 @@ void rmi_pre_draw() {
     dme_digits(dme2_digits, lookup(dme2), rmi_needle2_source);
 }
 
-f64 GAUGE_CALL compass_card(ElementBase*) { return lookup(heading); }
+f64 GAUGE_CALL compass_card(ElementBase*) { return finite_or(lookup(heading), 0); }
 f64 GAUGE_CALL knob2(ElementBase*) { return rmi_needle2_source; }
 f64 GAUGE_CALL knob1(ElementBase*) { return rmi_needle1_source; }
 
@@ -59,11 +59,11 @@ f64 GAUGE_CALL flag1(ElementBase*) {
 
 // The needles' zero points right, so a bearing turns them by its value less 90.
 f64 GAUGE_CALL pointer2(ElementBase*) {
-    return (rmi_needle2_source == 0 ? lookup(nav2_bearing) : lookup(adf_bearing)) - 90;
+    return finite_or((rmi_needle2_source == 0 ? lookup(nav2_bearing) : lookup(adf_bearing)) - 90, 0);
 }
 f64 GAUGE_CALL pointer1(ElementBase*) {
     if (vor_test_condition()) return 90;
-    return (rmi_needle1_source == 0 ? lookup(nav1_bearing) : lookup(adf_bearing)) - 90;
+    return finite_or((rmi_needle1_source == 0 ? lookup(nav1_bearing) : lookup(adf_bearing)) - 90, 0);
 }
 
 // Every drum of a window runs out that NAV test; the window reads zero while it runs.
