@@ -22,7 +22,11 @@ struct Picture {
     u32 frames = 0;
     u32 token = 0;
     bool callback = true;
-    std::vector<f64> dial = {};
+    std::vector<f64> dial = {};   // a needle's points; a slider's x and y scales
+    u32 switch_type = 1;
+    u32 token_y = 0;              // a slider's vertical axis
+    cvt::s32 needle_word = 1;
+    f64 min_y = 0, max_y = 0;     // a moving image's strip, where max_y is set
 };
 inline Picture icon(u32 frames, u32 token = 0) { return {cvt::ELEMENT_ICON, frames, token}; }
 inline Picture light(u32 token) { return {cvt::ELEMENT_ICON, 2, token, false}; }
@@ -40,8 +44,8 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
     if (p.kind == cvt::ELEMENT_ICON) {
         const auto& r = reinterpret_cast<const cvt::ElementIcon&>(*e);
         EXPECT_EQ(r.frame_count, p.frames);
-        EXPECT_EQ(r.switch_type, 1u);
-        EXPECT_EQ(r.range, f64(p.frames - 1));
+        EXPECT_EQ(r.switch_type, p.switch_type);
+        EXPECT_EQ(r.range, p.switch_type == 1 ? f64(p.frames - 1) : 0.0);
         EXPECT_EQ(r.source.token, p.token);
         EXPECT_EQ(r.callback != nullptr, p.callback);
     } else if (p.kind == cvt::ELEMENT_NEEDLE) {
@@ -49,12 +53,25 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
         EXPECT_EQ(r.source.token, p.token);
         ASSERT_EQ(r.scale_points, p.dial.size());
         for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-        EXPECT_EQ(r.needle_word, 1);
-        EXPECT_NE(r.callback, nullptr);
+        EXPECT_EQ(r.needle_word, p.needle_word);
+        EXPECT_EQ(r.callback != nullptr, p.callback);
     } else if (p.kind == cvt::ELEMENT_STRING) {
         const auto& r = reinterpret_cast<const cvt::ElementString&>(*e);
         EXPECT_EQ(r.source_1.token, p.token);
         EXPECT_NE(r.callback, nullptr);
+    } else if (p.kind == cvt::ELEMENT_SLIDER) {
+        const auto& r = reinterpret_cast<const cvt::ElementSlider&>(*e);
+        EXPECT_EQ(r.source_x.token, p.token);
+        EXPECT_EQ(r.source_y.token, p.token_y);
+        ASSERT_EQ(p.dial.size(), 2u);
+        EXPECT_EQ(r.scale_x, p.dial[0]);
+        EXPECT_EQ(r.scale_y, p.dial[1]);
+        EXPECT_EQ(r.callback_x != nullptr, p.token != 0);
+        EXPECT_EQ(r.callback_y != nullptr, p.token_y != 0);
+    } else if (p.kind == cvt::ELEMENT_MOVING_IMAGE && p.max_y != 0) {
+        const auto& r = reinterpret_cast<const cvt::ElementMovingImage&>(*e);
+        EXPECT_EQ(r.min_y, p.min_y);
+        EXPECT_EQ(r.max_y, p.max_y);
     }
 }
 

@@ -157,14 +157,28 @@ TEST(Intro, OwnersShowThePresetsPositionsAtTheirNextUpdate) {
     struct Picture {
         const char* gauge;
         int depth;
-        f64 after_2, after_3;
+        f64 before, after_2, after_3;
     };
     const Picture pictures[] = {
-        {"Acdcsw", 1, 2, 2},     // AC meter selector
-        {"Acdcsw", 2, 1, 1},     // DC meter selector
-        {"Masterbat", 4, 1, 1},  // rotary knob
-        {"Stewcall", 1, 1, 1},   // seat belt switch
-        {"Stewcall", 2, 1, 1},   // no smoking switch
+        {"Acdcsw", 1, 0, 2, 2},       // AC meter selector
+        {"Acdcsw", 2, 0, 1, 1},       // DC meter selector
+        {"Masterbat", 4, 0, 1, 1},    // rotary knob
+        {"Stewcall", 1, 0, 1, 1},     // seat belt switch
+        {"Stewcall", 2, 0, 1, 1},     // no smoking switch
+        {"Bleedair", 15, 0, 1, 1},    // bleed toggle 1
+        {"Bleedair", 11, 0, 1, 1},    // bleed knob 1
+        {"Tempcon", 13, 0, 1, 1},     // left pack
+        {"Tempcon", 11, 0, 1, 1},     // left knob
+        {"Tempcon", 4, 0, 1, 1},      // left AUTO
+        {"Apu", 4, 0, 1, 0},          // APU bleed
+        {"Engstart", 5, 0, 1, 0},     // start master
+        {"Engstart", 3, 0, 0, 2},     // engine 1 start switch
+        {"Cutoff", 11, 0, 1, 1},      // fuel pump 1
+        {"Cutoff", 12, 0, 1, 1},      // left fuel lever
+        {"Coltsw", 2, 0, 1, 1},       // fuel indicator selector 1
+        {"Pitot", 4, 0, 0, 1},        // left pitot heat: preset 2 leaves it
+        {"Windshield", 5, 1, 1, 0},   // windshield heat: on from the start, preset 3 off
+        {"Antiice", 3, 0, 0, 3},      // left engine anti-ice lever
     };
     for (u32 preset : {2u, 3u}) {
         SCOPED_TRACE(preset);
@@ -172,7 +186,7 @@ TEST(Intro, OwnersShowThePresetsPositionsAtTheirNextUpdate) {
         c.place(G);
         for (const Picture& p : pictures) c.place(p.gauge);
         c.update();
-        for (const Picture& p : pictures) EXPECT_EQ(c.shown(p.gauge, p.depth), 0) << p.gauge << " " << p.depth;
+        for (const Picture& p : pictures) EXPECT_EQ(c.shown(p.gauge, p.depth), p.before) << p.gauge << " " << p.depth;
         c.click(G, preset == 2 ? TWO_CAPTAIN : THREE_CAPTAIN);
         c.update();
         for (const Picture& p : pictures)

@@ -9,22 +9,22 @@
 
 #include "cockpit.h"
 #include "frame/ids.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
 
-struct Picture {
-    u32 kind;
-    u32 frames = 0;
-    u32 switch_type = 1;
-    u32 token = 0;
-    std::vector<f64> dial = {};
-    bool callback = true;
-};
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, 1, token}; }
-Picture lamp_or_none(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, 0, token}; }
-Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, 0, token, std::move(dial)}; }
-Picture drum() { return {ELEMENT_MOVING_IMAGE}; }
+using record_test::Picture;
+using record_test::icon;
+using record_test::needle;
+Picture lamp_or_none(u32 frames, u32 token = 0) {
+    return {.kind = ELEMENT_ICON, .frames = frames, .token = token, .switch_type = 0};
+}
+// A clock hand or a bug: a needle the host turns without a needle word.
+Picture hand(std::vector<f64> dial, u32 token = 0) {
+    return {.kind = ELEMENT_NEEDLE, .token = token, .dial = std::move(dial), .needle_word = 0};
+}
+Picture drum() { return {.kind = ELEMENT_MOVING_IMAGE, .min_y = 0, .max_y = 500}; }
 
 const std::vector<f64> sixty = {0, 59};
 const std::vector<f64> low_feet = {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500};
@@ -40,7 +40,7 @@ const Gauge gauges[] = {
     {"Dhgpws",
      {icon(2), icon(6), drum(), icon(2, TOKEN_GPWS_SWITCH), lamp_or_none(1), icon(2), lamp_or_none(1), icon(2)}, false,
      {1, 4, 5, 6, 7, 8}},
-    {"Radalt", {icon(3), lamp_or_none(1), needle(low_feet),
+    {"Radalt", {icon(3), lamp_or_none(1), hand(low_feet),
                 needle({0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 1000, 1500, 2000, 2500},
                        TOKEN_RADIO_HEIGHT)},
      true, {2}},
@@ -48,11 +48,11 @@ const Gauge gauges[] = {
     {"Pullup", {lamp_or_none(1), icon(2), icon(2)}, false, {2, 3}},
     {"Vsitcas", {icon(3), needle({-6000, -4000, -3000, -2000, -1500, -1000, -500, -300, 0, 300, 500, 1000, 1500,
                                   2000, 3000, 4000, 6000}, TOKEN_VERTICAL_SPEED),
-                 {ELEMENT_ICON, 2, 1, TOKEN_BATTERY_MASTER, {}, false}},
+                 {.kind = ELEMENT_ICON, .frames = 2, .token = TOKEN_BATTERY_MASTER, .callback = false}},
      true, {}},
     {"Flapind", {icon(3), needle({0, 3277, 6554, 9831, 13108, 16384}, TOKEN_FLAPS)}, true, {}},
-    {"Clock", {icon(3), needle(sixty, TOKEN_CLOCK_SECONDS), needle(sixty, TOKEN_CLOCK_MINUTES),
-               needle({0, 11, 12, 23}, TOKEN_CLOCK_HOURS)},
+    {"Clock", {icon(3), hand(sixty, TOKEN_CLOCK_SECONDS), hand(sixty, TOKEN_CLOCK_MINUTES),
+               hand({0, 11, 12, 23}, TOKEN_CLOCK_HOURS)},
      true, {}},
     {"Markers", {lamp_or_none(3, TOKEN_MARKER)}, false, {1}},
     {"Oat", {icon(3), needle({-60, -40, -20, 0, 20, 40, 60}, TOKEN_OAT)}, true, {}},
@@ -61,35 +61,7 @@ const Gauge gauges[] = {
 
 TEST(InstrumentRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
     host::Cockpit c;
-    for (const Gauge& g : gauges) {
-        const int n = int(g.layer.size());
-        ASSERT_EQ(c.chain_length(g.name), 1 + 2 * n) << g.name;
-        for (int i = 0; i < n; ++i) {
-            const Picture& p = g.layer[i];
-            for (int depth : {1 + i, 1 + n + i}) {
-                SCOPED_TRACE(testing::Message() << g.name << " depth " << depth);
-                const ElementBase* e = c.element(g.name, depth);
-                ASSERT_EQ(e->kind, p.kind);
-                if (p.kind == ELEMENT_ICON) {
-                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-                    EXPECT_EQ(r.frame_count, p.frames);
-                    EXPECT_EQ(r.switch_type, p.switch_type);
-                    EXPECT_EQ(r.range, p.switch_type == 1 ? f64(p.frames - 1) : 0.0);
-                    EXPECT_EQ(r.source.token, p.token);
-                    EXPECT_EQ(r.callback != nullptr, p.callback);
-                } else if (p.kind == ELEMENT_NEEDLE) {
-                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
-                    EXPECT_EQ(r.source.token, p.token);
-                    ASSERT_EQ(r.scale_points, p.dial.size());
-                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-                } else {
-                    const auto& r = reinterpret_cast<const ElementMovingImage&>(*e);
-                    EXPECT_EQ(r.min_y, 0);
-                    EXPECT_EQ(r.max_y, 500);
-                }
-            }
-        }
-    }
+    for (const Gauge& g : gauges) record_test::expect_pictures(c, g.name, g.layer);
 }
 
 TEST(InstrumentRecords, LampsGlowInBothLayersAndTheInstrumentsStartUnlit) {

@@ -8,24 +8,19 @@
 
 #include "cockpit.h"
 #include "frame/ids.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
 
-struct Picture {
-    u32 kind;
-    u32 frames = 0;
-    u32 token = 0;
-    std::vector<f64> dial = {};
-    u32 switch_type = 1;
-    bool callback = true;
-    u32 token_y = 0;   // a slider's vertical axis
-};
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
-Picture lever(u32 frames) { return {ELEMENT_ICON, frames, 0, {}, 3}; }
-Picture host_icon(u32 token) { return {ELEMENT_ICON, 2, token, {}, 1, false}; }
-Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, token, std::move(dial)}; }
-Picture slider(u32 x, u32 y, f64 scale_x, f64 scale_y) { return {ELEMENT_SLIDER, 0, x, {scale_x, scale_y}, 1, true, y}; }
+using record_test::Picture;
+using record_test::icon;
+using record_test::needle;
+Picture lever(u32 frames) { return {.kind = ELEMENT_ICON, .frames = frames, .switch_type = 3}; }
+Picture host_icon(u32 token) { return {.kind = ELEMENT_ICON, .frames = 2, .token = token, .callback = false}; }
+Picture slider(u32 x, u32 y, f64 scale_x, f64 scale_y) {
+    return {.kind = ELEMENT_SLIDER, .token = x, .dial = {scale_x, scale_y}, .token_y = y};
+}
 
 struct Area {
     u32 flags;
@@ -88,7 +83,7 @@ const Gauge gauges[] = {
     {"Sbrakelg", {icon(2, TOKEN_SPEED_BRAKE)}, {1}, false, {}},
     {"Stabind", {icon(2), icon(2), icon(2), needle({}, TOKEN_BANK_POINTER), slider(TOKEN_STABIND_X, 0, -30, 0), slider(0, TOKEN_STAB_TRIM, 0, -30)},
      {}, false, {click, click, click}},
-    {"Gear", {{ELEMENT_ICON, 3, TOKEN_GEAR_HANDLE, {}, 0}}, {}, false,
+    {"Gear", {{.kind = ELEMENT_ICON, .frames = 3, .token = TOKEN_GEAR_HANDLE, .switch_type = 0}}, {}, false,
      {{PRIMARY, CURSOR_UP}, click, {PRIMARY, CURSOR_DOWN}}},
     {"Gearind", gearind_layer(), {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, {click}},
     {"Gustlock", {icon(2, TOKEN_HANDLE_PICTURE)}, {}, false, {click}},
@@ -104,40 +99,7 @@ const Gauge gauges[] = {
 
 TEST(QuadrantRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
     host::Cockpit c;
-    for (const Gauge& g : gauges) {
-        const int n = int(g.layer.size());
-        ASSERT_EQ(c.chain_length(g.name), 1 + 2 * n) << g.name;
-        for (int i = 0; i < n; ++i) {
-            const Picture& p = g.layer[i];
-            for (int depth : {1 + i, 1 + n + i}) {
-                SCOPED_TRACE(testing::Message() << g.name << " depth " << depth);
-                const ElementBase* e = c.element(g.name, depth);
-                ASSERT_EQ(e->kind, p.kind);
-                if (p.kind == ELEMENT_ICON) {
-                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-                    EXPECT_EQ(r.frame_count, p.frames);
-                    EXPECT_EQ(r.switch_type, p.switch_type);
-                    EXPECT_EQ(r.range, p.switch_type == 1 ? f64(p.frames - 1) : 0.0);
-                    EXPECT_EQ(r.source.token, p.token);
-                    EXPECT_EQ(r.callback != nullptr, p.callback);
-                } else if (p.kind == ELEMENT_NEEDLE) {
-                    const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
-                    EXPECT_EQ(r.source.token, p.token);
-                    ASSERT_EQ(r.scale_points, p.dial.size());
-                    for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-                    EXPECT_NE(r.callback, nullptr);
-                } else {
-                    const auto& r = reinterpret_cast<const ElementSlider&>(*e);
-                    EXPECT_EQ(r.source_x.token, p.token);
-                    EXPECT_EQ(r.source_y.token, p.token_y);
-                    EXPECT_EQ(r.scale_x, p.dial[0]);
-                    EXPECT_EQ(r.scale_y, p.dial[1]);
-                    EXPECT_EQ(r.callback_x != nullptr, p.token != 0);
-                    EXPECT_EQ(r.callback_y != nullptr, p.token_y != 0);
-                }
-            }
-        }
-    }
+    for (const Gauge& g : gauges) record_test::expect_pictures(c, g.name, g.layer);
 }
 
 TEST(QuadrantRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden) {
