@@ -92,7 +92,7 @@ constexpr u32 bcd_digit(u32 bcd, u32 k) { return (bcd >> (4 * k)) & 0xF; }
 // Leading digit of the group above 10^n: (v - fmod(v, 10^n)) / 10^n, then its last digit. A
 // host value that is not finite leaves the drum at 0.
 inline f64 decimal_digit(f64 v, int n) {
-    if (!std::isfinite(v)) return 0;
+    v = finite_or(v, 0);
     f64 p = std::pow(10.0, n);
     return std::fmod((v - std::fmod(v, p)) / p, 10.0);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "cockpit.h"
@@ -81,6 +82,19 @@ inline void expect_pictures(host::Cockpit& c, const char* gauge, const std::vect
     ASSERT_EQ(c.chain_length(gauge), 1 + 2 * n) << gauge;
     for (int i = 0; i < n; ++i)
         for (int depth : {1 + i, 1 + n + i}) expect_picture(c, gauge, depth, layer[i]);
+}
+
+// What glows: in the unlit layer the depths of `glowing`, in the lit copy every picture but those
+// of `dim` (by their unlit depth); and whether the lit copy starts hidden.
+inline void expect_glow(host::Cockpit& c, const char* gauge, int n, const std::set<int>& glowing,
+                        bool lit_hidden_at_load, const std::set<int>& dim = {}) {
+    for (int d = 1; d <= n; ++d) {
+        SCOPED_TRACE(testing::Message() << gauge << " depth " << d);
+        EXPECT_EQ(bool(c.element(gauge, d)->image_flags & cvt::IMAGE_BRIGHT), glowing.count(d) == 1);
+        EXPECT_EQ(bool(c.element(gauge, d + n)->image_flags & cvt::IMAGE_BRIGHT), dim.count(d) == 0) << "lit copy";
+    }
+    EXPECT_EQ(c.hidden(gauge, n + 1), lit_hidden_at_load) << gauge;
+    EXPECT_FALSE(c.hidden(gauge, n)) << gauge;
 }
 
 }  // namespace record_test

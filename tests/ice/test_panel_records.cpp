@@ -9,6 +9,7 @@
 
 #include "cockpit.h"
 #include "frame/ids.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
@@ -111,14 +112,7 @@ TEST(IceAndPressurisationRecords, EveryPictureHasItsKindFramesVariableAndDialInB
 TEST(IceAndPressurisationRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden) {
     host::Cockpit c;
     for (const Panel& p : panels) {
-        const int n = int(p.pictures.size());
-        for (int d = 1; d <= n; ++d) {
-            SCOPED_TRACE(testing::Message() << p.gauge << " depth " << d);
-            EXPECT_EQ(bool(c.element(p.gauge, d)->image_flags & IMAGE_BRIGHT), p.glowing.count(d) == 1);
-            EXPECT_EQ(bool(c.element(p.gauge, d + n)->image_flags & IMAGE_BRIGHT), p.dim.count(d) == 0);
-        }
-        EXPECT_EQ(c.hidden(p.gauge, n + 1), p.lit_hidden_at_load) << p.gauge;
-        EXPECT_FALSE(c.hidden(p.gauge, n)) << p.gauge;
+        record_test::expect_glow(c, p.gauge, int(p.pictures.size()), p.glowing, p.lit_hidden_at_load, p.dim);
     }
 }
 

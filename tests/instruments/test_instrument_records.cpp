@@ -67,12 +67,9 @@ TEST(InstrumentRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers)
 TEST(InstrumentRecords, LampsGlowInBothLayersAndTheInstrumentsStartUnlit) {
     host::Cockpit c;
     for (const Gauge& g : gauges) {
-        const int n = int(g.layer.size());
-        for (int d = 1; d <= n; ++d) {
-            EXPECT_EQ(bool(c.element(g.name, d)->image_flags & IMAGE_BRIGHT), g.glowing.count(d) == 1)
-                << g.name << " depth " << d;
-        }
-        EXPECT_EQ(c.hidden(g.name, n + 1), g.lit_hidden_at_load) << g.name;
+        // The VSI's power flag is never lit.
+        record_test::expect_glow(c, g.name, int(g.layer.size()), g.glowing, g.lit_hidden_at_load,
+                                 std::string(g.name) == "Vsitcas" ? std::set<int>{3} : std::set<int>{});
     }
     EXPECT_FALSE(c.element("Vsitcas", 6)->image_flags & IMAGE_BRIGHT) << "the power flag is never lit";
 }

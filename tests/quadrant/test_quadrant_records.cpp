@@ -105,13 +105,7 @@ TEST(QuadrantRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
 TEST(QuadrantRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden) {
     host::Cockpit c;
     for (const Gauge& g : gauges) {
-        const int n = int(g.layer.size());
-        for (int d = 1; d <= n; ++d) {
-            EXPECT_EQ(bool(c.element(g.name, d)->image_flags & IMAGE_BRIGHT), g.glowing.count(d) == 1)
-                << g.name << " depth " << d;
-            EXPECT_TRUE(c.element(g.name, d + n)->image_flags & IMAGE_BRIGHT) << g.name << " depth " << d + n;
-        }
-        EXPECT_EQ(c.hidden(g.name, n + 1), g.lit_hidden_at_load) << g.name;
+        record_test::expect_glow(c, g.name, int(g.layer.size()), g.glowing, g.lit_hidden_at_load);
         c.place(g.name);
     }
     for (f64 lights : {1.0, 0.0}) {
