@@ -19,6 +19,7 @@
 
 #include "cockpit.h"
 #include "draw.h"
+#include "legends.h"
 #include "frame/gauge.h"
 #include "render.h"
 #include "resources/pictures.h"
@@ -378,6 +379,67 @@ TEST(ArtworkBlack, FaceOverlayIsDarkWithTheLightOffAndCoversTheWholeFace) {
             EXPECT_EQ(p.width, face.width);
             EXPECT_EQ(p.height, face.height);
         }
+}
+
+// The words of the pictures are written by hand, picture by picture: each row must name a picture
+// the records take, with a word for every frame it has, and each placard must stand on a panel
+// that is drawn, inside it, clear of the controls and lamps over it, and be readable there.
+TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    std::map<s32, const artwork::Picture*> by_id;
+    for (const artwork::Picture& p : plan.pictures) by_id[p.id] = &p;
+    auto overlap = [](const artwork::Box& a, const artwork::Box& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    std::set<s32> seen;
+    for (const artwork::Sheet* sheet : artwork::sheets()) {
+        for (const artwork::Art& a : sheet->arts) {
+            SCOPED_TRACE("picture " + std::to_string(a.id));
+            EXPECT_TRUE(seen.insert(a.id).second) << "two rows for one picture";
+            auto it = by_id.find(a.id);
+            ASSERT_NE(it, by_id.end()) << "no element names it";
+            const artwork::Picture& p = *it->second;
+            std::size_t words = std::count(a.words.begin(), a.words.end(), '|') + 1;
+            switch (a.control) {
+            case artwork::Control::toggle:
+            case artwork::Control::guard:
+            case artwork::Control::knob:
+            case artwork::Control::lamp:
+            case artwork::Control::button:
+            case artwork::Control::window:
+                EXPECT_EQ(p.look, artwork::Look::frame);
+                EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";
+                break;
+            case artwork::Control::legends: EXPECT_EQ(words, p.parts.size()) << "a word for each button"; break;
+            default: break;
+            }
+        }
+        for (const artwork::Placard& pl : sheet->placards) {
+            SCOPED_TRACE("placard \"" + std::string(pl.words) + "\" on " + std::to_string(pl.id));
+            auto it = by_id.find(pl.id);
+            ASSERT_NE(it, by_id.end());
+            const artwork::Picture& p = *it->second;
+            ASSERT_EQ(p.look, artwork::Look::background);
+            EXPECT_FALSE(p.black) << "a panel that shows nothing carries no words";
+            ASSERT_TRUE(pl.box.x >= 0 && pl.box.y >= 0 && pl.box.x + pl.box.width <= p.width &&
+                        pl.box.y + pl.box.height <= p.height)
+                << "inside the " << p.width << " by " << p.height << " panel";
+            for (const artwork::Box& c : p.covers)
+                EXPECT_FALSE(overlap(pl.box, c)) << "under the picture at " << c.x << "," << c.y;
+            for (const artwork::Socket& s : p.sockets) EXPECT_FALSE(overlap(pl.box, s.box)) << "on a lamp";
+            artwork::Canvas drawn = artwork::draw(p), bare = [&] {
+                artwork::Picture without = p;
+                without.placards.clear();
+                return artwork::draw(without);
+            }();
+            int changed = 0;
+            for (int y = pl.box.y; y < pl.box.y + pl.box.height; ++y)
+                for (int x = pl.box.x; x < pl.box.x + pl.box.width; ++x)
+                    changed += drawn.pixels[std::size_t(y) * p.width + x] != bare.pixels[std::size_t(y) * p.width + x];
+            EXPECT_GT(changed, 6) << "the words are drawn";
+        }
+    }
 }
 
 }  // namespace

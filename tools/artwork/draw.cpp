@@ -26,6 +26,7 @@ struct Colour {
 constexpr Colour PANEL{0.25, 0.27, 0.29}, PANEL_LIGHT{0.36, 0.38, 0.40}, PANEL_DARK{0.14, 0.15, 0.16};
 constexpr Colour FACE{0.07, 0.07, 0.08}, INK{0.93, 0.93, 0.90}, ENGRAVED{0.62, 0.63, 0.62};
 constexpr Colour METAL{0.78, 0.79, 0.80}, METAL_DARK{0.40, 0.41, 0.43}, LENS_DARK{0.12, 0.12, 0.13};
+constexpr Colour PLACARD{0.86, 0.86, 0.82};
 constexpr Colour BACKLIGHT_DIM{0.62, 0.55, 0.36}, BACKLIGHT_BRIGHT{1.0, 0.93, 0.70};
 
 Colour tint_colour(Tint t) {
@@ -275,6 +276,7 @@ void background(Pen& pen, const Picture& p) {
     screws(pen);
     for (const Dial& d : p.dials) dial_face(pen, d);
     for (const Socket& s : p.sockets) socket(pen, s);
+    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
 }
 
 // The backlight: the dial's marks glowing, the rest shows the face beneath.

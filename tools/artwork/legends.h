@@ -1,7 +1,9 @@
 // What the cockpit's own pictures show: the control behind each picture id and the words on it,
-// as a pilot reads them on the panel. Pictures without a row are drawn from their records alone.
+// as a pilot reads them on the panel, and the placards engraved on the panels beside the
+// controls. Pictures without a row are drawn from their records alone.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "walk.h"
@@ -17,6 +19,23 @@ struct Art {
     std::string_view words;
 };
 
+// Words engraved on a gauge's panel: `id` is its background picture, `box` in that picture's
+// pixels; lines separated by '/'.
+struct Placard {
+    s32 id;
+    Box box;
+    std::string_view words;
+};
+
+// One subsystem's pictures: its rows of words and its placards.
+struct Sheet {
+    std::span<const Art> arts;
+    std::span<const Placard> placards;
+};
+
 const Art* art_of(s32 id);
+std::vector<Placard> placards_of(s32 background);
+// Every sheet, for the checks that hold the rows against the records.
+std::span<const Sheet* const> sheets();
 
 }  // namespace artwork

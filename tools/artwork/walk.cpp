@@ -432,6 +432,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
     std::map<s32, std::vector<Dial>> dials_of;             // by background
     std::map<s32, std::vector<Socket>> sockets_of;
     std::map<s32, std::vector<Box>> areas_of;
+    std::map<s32, std::vector<Box>> covers_of;
     for (const GaugeWalk& w : walks) {
         if (w.chain.empty()) continue;
         s32 id = w.chain[0]->bitmap_id;
@@ -456,6 +457,9 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         // The unlit layer's needles get their dials, its lamps and buttons their faces.
         for (int d = 1; d <= w.unlit_end && d < static_cast<int>(w.chain.size()); ++d) {
             const ElementBase* e = w.chain[d];
+            if (e->kind == cvt::ELEMENT_ICON || e->kind == cvt::ELEMENT_STATIC_IMAGE)
+                if (const Picture* p = picture_of(e); p && e->bitmap_id != id)
+                    covers_of[id].push_back({e->x, e->y, p->width, p->height});
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
                 Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}};
@@ -504,6 +508,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.black = !background_shows[id];
             p.dials = dials_of[id];
             p.sockets = sockets_of[id];
+            p.covers = covers_of[id];
+            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words)});
             if (p.control == Control::start_screen) p.parts = areas_of[id];
             // The start screen's picture is true colour.
             if (p.control == Control::start_screen) p.bits = 24;

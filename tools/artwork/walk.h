@@ -51,6 +51,12 @@ struct Socket {
     Tint tint = Tint::white;
 };
 
+// Words engraved on a panel beside its controls.
+struct Engraving {
+    Box box;
+    std::string words;
+};
+
 enum class Look {
     background,   // a gauge's root picture
     frame,        // frame `frame` of an icon of `frames`
@@ -79,8 +85,10 @@ struct Picture {
     std::vector<Box> parts;           // the mouse areas the picture covers, in its pixels
     std::vector<Dial> dials;          // a background's or a face overlay's dials
     std::vector<Socket> sockets;      // a background's unlit lamp and button faces
-    double span = 9;
-    int pivot_x = 0, pivot_y = 0;     // a needle's pivot in its picture                  // a strip's value span (maximum - minimum)
+    std::vector<Engraving> placards;  // a background's engraved words
+    std::vector<Box> covers;          // what a background's unlit layer draws over it
+    double span = 9;                  // a strip's value span (maximum - minimum)
+    int pivot_x = 0, pivot_y = 0;     // a needle's pivot in its picture
 };
 
 struct Plan {

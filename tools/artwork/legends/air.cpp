@@ -1,0 +1,10 @@
+// The air systems and pressurisation.
+#include "sheets.h"
+
+namespace artwork {
+namespace {
+}  // namespace
+
+constexpr Sheet air_sheet{{}, {}};
+
+}  // namespace artwork
