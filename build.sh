@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh build
-jobs=$(nproc)
+jobs=${CVT_JOBS:-$(nproc)}   # CVT_JOBS=N builds with N jobs
 
 # A build folder made by another checkout (a copied or moved project) points at that checkout's
 # sources: start it afresh here.
