@@ -156,45 +156,173 @@ void screws(Pen& pen) {
         }
 }
 
-// Ticks where the scale table points the needle, the arc through them and the values beside
-// them, in `ink`. The needle's length is the dial's radius.
+// The short way round from a0 to a1; half a turn goes through the top, as the host turns needles.
+double short_way(double a0, double a1) {
+    while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
+    while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
+    return a1 - a0;
+}
+
+// Where the needle points for a value, as the host reads the scale table: linear between
+// neighbouring points, held at the ends.
+double dial_angle(const Dial& d, const std::vector<double>& angles, double value) {
+    const std::vector<Mark>& m = d.marks;
+    bool rising = m.back().value >= m.front().value;
+    auto before = [&](double a, double b) { return rising ? a <= b : a >= b; };
+    if (before(value, m.front().value)) return angles.front();
+    for (std::size_t k = 1; k < m.size(); ++k) {
+        if (!before(value, m[k].value)) continue;
+        double span = m[k].value - m[k - 1].value;
+        double t = span == 0 ? 1 : (value - m[k - 1].value) / span;
+        return angles[k - 1] + t * short_way(angles[k - 1], angles[k]);
+    }
+    return angles.back();
+}
+
+std::vector<double> mark_angles(const Dial& d) {   // clockwise from up
+    std::vector<double> angles;
+    for (const Mark& m : d.marks) angles.push_back(std::atan2(m.x - d.x, -(m.y - d.y)));
+    return angles;
+}
+
+// A dial whose points all lie close together turns a full circle, as a clock's.
+bool full_turn(const std::vector<double>& angles) {
+    return angles.size() >= 2 && std::all_of(angles.begin(), angles.end(), [&](double a) {
+        return std::abs(short_way(angles.front(), a)) < PI / 4;
+    });
+}
+
+struct WordAt {
+    double angle;
+    std::string text;
+};
+
+// The words of a dial where they stand: the sheet's, or the scale's own values.
+std::vector<WordAt> words_round(const Dial& d, const std::vector<double>& angles) {
+    std::vector<WordAt> words;
+    if (d.labels.empty()) {
+        for (std::size_t k = 0; k < d.marks.size(); ++k) words.push_back({angles[k], number_text(d.marks[k].value)});
+        return words;
+    }
+    bool full = full_turn(angles);
+    int spaced = 0, n = int(std::count_if(d.labels.begin(), d.labels.end(), [](const Label& l) { return l.spaced; }));
+    for (const Label& l : d.labels) {
+        double a;
+        if (l.spaced && full)
+            a = angles.front() + 2 * PI * spaced++ / n;
+        else if (l.spaced)
+            a = dial_angle(d, angles, d.marks.front().value + (d.marks.back().value - d.marks.front().value) * spaced++ / std::max(1, n - 1));
+        else
+            a = dial_angle(d, angles, l.value);
+        words.push_back({a, l.text});
+    }
+    return words;
+}
+
+// Where a dial's words stand. One size for all of them: the largest at which two figures fit
+// between every pair of neighbouring words, whatever they say. Each stands inside the ticks;
+// one that would touch a word already set steps in towards the hub, or is left out, the ends of
+// the scale first, so that crowded scale points never overprint.
+std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
+    std::vector<DialWord> placed;
+    std::vector<double> angles = mark_angles(d);
+    if (d.marks.empty()) return placed;
+    std::vector<WordAt> words = words_round(d, angles);
+    if (words.empty()) return placed;
+    std::vector<std::size_t> order{0};
+    if (words.size() > 1) order.push_back(words.size() - 1);
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) order.push_back(k);
+
+    const double r = d.radius + 2, gap = 1, face = d.radius + 6;
+    cairo_set_font_face(cr, font());
+    double size = r >= 40 ? 8 : r >= 28 ? 7 : 6;
+    auto centre_radius = [&](double a, double w, double h) {
+        return r - 4.5 - gap - (std::abs(std::sin(a)) * w / 2 + std::abs(std::cos(a)) * h / 2);
+    };
+    for (; size > 6; size -= 1) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t two;
+        cairo_text_extents(cr, "00", &two);
+        bool fits = true;
+        for (std::size_t k = 1; k < words.size() && fits; ++k) {
+            double a0 = words[k - 1].angle, a1 = words[k].angle;
+            double r0 = centre_radius(a0, two.width, two.height), r1 = centre_radius(a1, two.width, two.height);
+            double dx = std::abs(r0 * std::sin(a0) - r1 * std::sin(a1)), dy = std::abs(r0 * std::cos(a0) - r1 * std::cos(a1));
+            fits = dx >= two.width + DIAL_WORDS_APART + 1 || dy >= two.height + DIAL_WORDS_APART + 1;   // a pixel for rounding
+        }
+        if (fits) break;
+    }
+    cairo_set_font_size(cr, size);
+    DialWord hub{"", size, 0, 0, d.x - 4, d.y - 4, d.x + 4, d.y + 4};
+    auto clear_of = [&](const DialWord& b, const DialWord& t) {
+        const double apart = DIAL_WORDS_APART;
+        return !(b.x0 < t.x1 + apart && t.x0 < b.x1 + apart && b.y0 < t.y1 + apart && t.y0 < b.y1 + apart);
+    };
+    for (std::size_t k : order) {
+        const WordAt& w = words[k];
+        if (w.text.empty()) continue;
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, w.text.c_str(), &ext);
+        double ux = std::sin(w.angle), uy = -std::cos(w.angle), rc = centre_radius(w.angle, ext.width, ext.height);
+        // Where a neighbour is too close, a word may step in towards the hub or aside along the scale.
+        static constexpr double steps[][2] = {{0, 0}, {2, 0}, {0, 2}, {0, -2}, {2, 2}, {2, -2}, {4, 0}, {4, 2}, {4, -2}, {6, 0}};
+        for (auto [in, along] : steps) {
+            double cx = d.x + ux * (rc - in) - uy * along, cy = d.y + uy * (rc - in) + ux * along;
+            // On whole pixels, so that the box holds the ink but for its soft edge.
+            double ox = std::round(cx - ext.width / 2 - ext.x_bearing), oy = std::round(cy - ext.height / 2 - ext.y_bearing);
+            DialWord b{w.text, size, ox, oy, ox + ext.x_bearing, oy + ext.y_bearing, ox + ext.x_bearing + ext.width,
+                       oy + ext.y_bearing + ext.height};
+            bool inside = true;
+            for (double x : {b.x0, b.x1})
+                for (double y : {b.y0, b.y1}) inside = inside && std::hypot(x - d.x, y - d.y) <= face;
+            if (!inside || !clear_of(b, hub) ||
+                !std::all_of(placed.begin(), placed.end(), [&](const DialWord& t) { return clear_of(b, t); }))
+                continue;
+            placed.push_back(b);
+            break;
+        }
+    }
+    return placed;
+}
+
+// Ticks where the scale table points the needle, the arc through them and the words beside
+// them, in `ink`. The needle's length is the dial's radius; a dial of a full turn gets twelve
+// ticks round, as a clock.
 void dial_marks(Pen& pen, const Dial& d, Colour ink) {
     double r = d.radius + 2;
-    std::vector<double> angles;   // clockwise from up
-    for (const Mark& m : d.marks) angles.push_back(std::atan2(m.x - d.x, -(m.y - d.y)));
-    if (d.marks.empty()) {
-        // A needle turned by its angle alone: a card of twelve ticks round.
-        for (int k = 0; k < 12; ++k) {
-            double a = k * PI / 6, ux = std::sin(a), uy = -std::cos(a);
-            pen.line(d.x + ux * (r - (k % 3 ? 3 : 6)), d.y + uy * (r - (k % 3 ? 3 : 6)), d.x + ux * (r + 2), d.y + uy * (r + 2),
-                     1.4, ink);
+    std::vector<double> angles = mark_angles(d);
+    bool full = full_turn(angles);
+    auto tick = [&](double a, double inner, double outer, double w) {
+        double ux = std::sin(a), uy = -std::cos(a);
+        pen.line(d.x + ux * (r - inner), d.y + uy * (r - inner), d.x + ux * (r + outer), d.y + uy * (r + outer), w, ink);
+    };
+    if (d.marks.empty() || full) {
+        // A needle turned by its angle alone, or round a full turn: twelve ticks round.
+        for (int k = 0; k < 12; ++k) tick(k * PI / 6, k % 3 ? 3 : 6, 2, 1.4);
+        if (d.marks.empty()) return;
+    } else {
+        cairo_set_line_width(pen.cr, 1);
+        pen.colour(ink);
+        for (std::size_t k = 1; k < angles.size(); ++k) {
+            double a0 = angles[k - 1], a1 = a0 + short_way(a0, angles[k]);
+            cairo_new_sub_path(pen.cr);
+            if (a1 >= a0)
+                cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+            else
+                cairo_arc_negative(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+            cairo_stroke(pen.cr);
         }
-        return;
+        for (double a : angles) tick(a, 4, 3, 1.6);
+        if (!d.labels.empty())
+            for (const WordAt& w : words_round(d, angles)) tick(w.angle, 4, 3, 1.6);
     }
-    cairo_set_line_width(pen.cr, 1);
     pen.colour(ink);
-    for (std::size_t k = 1; k < angles.size(); ++k) {
-        double a0 = angles[k - 1], a1 = angles[k];
-        while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
-        while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
-        cairo_new_sub_path(pen.cr);
-        if (a1 >= a0)
-            cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
-        else
-            cairo_arc_negative(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
-        cairo_stroke(pen.cr);
+    for (const DialWord& w : lay_out_words(pen.cr, d)) {
+        cairo_set_font_size(pen.cr, w.size);
+        cairo_move_to(pen.cr, w.origin_x, w.origin_y);
+        cairo_show_text(pen.cr, w.text.c_str());
     }
-    std::vector<std::pair<double, double>> labelled;
-    for (std::size_t k = 0; k < d.marks.size(); ++k) {
-        double ux = std::sin(angles[k]), uy = -std::cos(angles[k]);
-        pen.line(d.x + ux * (r - 4), d.y + uy * (r - 4), d.x + ux * (r + 3), d.y + uy * (r + 3), 1.6, ink);
-        double lx = d.x + ux * (r - 11), ly = d.y + uy * (r - 11);
-        bool crowded = std::any_of(labelled.begin(), labelled.end(),
-                                   [&](auto p) { return std::hypot(lx - p.first, ly - p.second) < 13; });
-        if (crowded || r < 16) continue;
-        pen.text(number_text(d.marks[k].value), lx - 13, ly - 5, 26, 10, ink, 8);
-        labelled.emplace_back(lx, ly);
-    }
+    cairo_new_path(pen.cr);   // the text leaves a current point that the next arc would join
 }
 
 void dial_face(Pen& pen, const Dial& d) {
@@ -511,7 +639,8 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
         case Control::plain:
-        case Control::start_screen: plain(pen, p); break;
+        case Control::start_screen:
+        case Control::scale: plain(pen, p); break;
         }
         break;
     }
@@ -577,6 +706,19 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 const std::array<Rgb, 256>& palette() {
     static const std::array<Rgb, 256> colours = make_palette();
     return colours;
+}
+
+std::vector<DialWord> dial_words(const Dial& d) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    cairo_font_options_t* options = cairo_font_options_create();   // as `draw` measures
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr.get(), options);
+    cairo_font_options_destroy(options);
+    return lay_out_words(cr.get(), d);
 }
 
 Canvas draw(const Picture& p) {

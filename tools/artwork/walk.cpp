@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -188,6 +189,19 @@ std::vector<std::string> split_words(std::string_view words) {
         out.emplace_back(words.substr(from, bar - from));
     out.emplace_back(words.substr(from));
     return out;
+}
+
+// A dial's words from its sheet: "value=word" at a value, a plain word spaced in turn.
+std::vector<Label> dial_labels(std::string_view words) {
+    std::vector<Label> labels;
+    for (const std::string& w : split_words(words)) {
+        std::size_t eq = w.find('=');
+        if (eq == std::string::npos)
+            labels.push_back({0, w, true});
+        else
+            labels.push_back({std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false});
+    }
+    return labels;
 }
 
 int bitmaps_taken(const ElementBase& e) {
@@ -462,14 +476,22 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     covers_of[id].push_back({e->x, e->y, p->width, p->height});
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
-                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}};
+                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}, {}};
                 for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
+                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale) dial.labels = dial_labels(a->words);
                 auto& list = dials_of[id];
-                bool same = std::any_of(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
-                if (!same) list.push_back(dial);
+                auto same = std::find_if(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
+                if (same == list.end()) {
+                    list.push_back(dial);
+                } else {
+                    // Needles about one pivot share a dial: it takes the longest scale and the words given.
+                    if (dial.marks.size() > same->marks.size()) same->marks = dial.marks;
+                    same->radius = std::max(same->radius, dial.radius);
+                    if (same->labels.empty()) same->labels = dial.labels;
+                }
             } else if (e->kind == cvt::ELEMENT_ICON && (e->image_flags & cvt::IMAGE_BRIGHT)) {
                 const Picture* p = picture_of(e);
                 const Art* a = art_of(e->bitmap_id);

@@ -30,6 +30,8 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
+                  // a full turn (a clock's) plain words stand evenly round it from its first point
 };
 
 enum class Tint { white, amber, green, red, blue };
@@ -38,10 +40,18 @@ enum class Tint { white, amber, green, red, blue };
 struct Mark {
     double x = 0, y = 0, value = 0;
 };
-// A dial under a needle: its pivot and the scale table's points.
+// A word on a dial: at `value`, or, when `spaced`, the next of the words spaced evenly round it.
+struct Label {
+    double value = 0;
+    std::string text;
+    bool spaced = false;
+};
+// A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
+// (none: the scale's own values).
 struct Dial {
     double x = 0, y = 0, radius = 0;
     std::vector<Mark> marks;
+    std::vector<Label> labels;
 };
 // The unlit face of a lamp or button, painted on the panel under it.
 struct Socket {
