@@ -526,6 +526,16 @@ void lamp(Pen& pen, const Picture& p) {
         pen.text(legend, 2, 2, p.width - 4, p.height - 4, lit);
         return;
     }
+    if (legend.empty() && p.frame == 0 && p.frames > 1) {
+        // The lamp out: a dark lens.
+        pen.colour(PANEL_DARK);
+        pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);
+        cairo_fill(pen.cr);
+        pen.colour(LENS_DARK);
+        pen.rounded(1.5, 1.5, p.width - 3, p.height - 3, 1.5);
+        cairo_fill(pen.cr);
+        return;
+    }
     Colour body{lit.r * 0.85, lit.g * 0.85, lit.b * 0.85};
     pen.colour(body);
     pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);

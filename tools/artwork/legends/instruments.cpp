@@ -15,6 +15,19 @@ constexpr Art arts[] = {
     {at("Radalt", 40), Control::scale, Tint::white, "0=0|100=100|200=200|300=300|400=400|500=500|1000=1K|2500=2.5K"},
     {at("Oat", 20), Control::scale, Tint::white, "-60=-60|-40=-40|-20=-20|0=0|20=20|40=40|60=60"},
     {at("Clock", 20), Control::scale, Tint::white, "12|1|2|3|4|5|6|7|8|9|10|11"},
+
+    // Lamps, flags and windows.
+    {at("Altimeter", 30), Control::lamp, Tint::amber, "|ALT"},
+    {at("Altimeter", 60), Control::window, Tint::white, "09|10"},
+    {at("Hsi", 20), Control::window, Tint::white, "|UP|DN"},
+    {at("Hsi", 90), Control::window, Tint::white, "FROM|OFF|TO"},
+    {at("Hsi", 100), Control::window, Tint::white, "TO"},
+    {at("Hsi", 130), Control::lamp, Tint::amber, "|ALERT"},
+    {at("Hsi", 140), Control::window, Tint::green, "|MAG|HDG|NAV"},
+    {at("Adi", 20), Control::lamp, Tint::amber, "|CAUTION"},
+    {at("Adi", 130), Control::lamp, Tint::amber, "DH"},
+    {at("Radalt", 20), Control::lamp, Tint::amber, "DH"},
+    {at("Markers", 10), Control::lamp, Tint::white, "b:OM|a:MM|w:IM"},
 };
 }  // namespace
 
