@@ -413,9 +413,34 @@ void face(Pen& pen, const Picture& p) {
     for (const Dial& d : p.dials) dial_marks(pen, d, glow);
 }
 
-// A tapered needle from its pivot to its tip, with the hub over the pivot.
+// A bug: a notched block at the far end of the needle's picture, clear of the dial's middle.
+void bug(Pen& pen, const Picture& p, bool upright) {
+    Colour c = tint_colour(p.tint);
+    double len = 7, w = upright ? p.width : p.height;
+    cairo_save(pen.cr);
+    if (!upright) {   // lying down, the tip to the right
+        cairo_translate(pen.cr, p.width, 0);
+        cairo_rotate(pen.cr, PI / 2);
+    }
+    double cx = w / 2, half = std::max(2.0, std::min(4.0, w / 2));
+    cairo_move_to(pen.cr, cx - half, 0.5);
+    cairo_line_to(pen.cr, cx - 0.8, 0.5);
+    cairo_line_to(pen.cr, cx, 3);
+    cairo_line_to(pen.cr, cx + 0.8, 0.5);
+    cairo_line_to(pen.cr, cx + half, 0.5);
+    cairo_line_to(pen.cr, cx + half, len);
+    cairo_line_to(pen.cr, cx - half, len);
+    cairo_close_path(pen.cr);
+    pen.colour(c);
+    cairo_fill(pen.cr);
+    cairo_restore(pen.cr);
+}
+
+// A tapered needle from its pivot to its tip, with the hub over the pivot; a bug or a barber
+// pole where its sheet says so.
 void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     bool upright = p.height >= p.width;
+    if (p.control == Control::bug) return bug(pen, p, upright);
     double px = pivot_x, py = pivot_y;
     if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
     double base = std::max(1.5, (upright ? p.width : p.height) / 2.6);
@@ -433,6 +458,31 @@ void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     }
     cairo_close_path(pen.cr);
     cairo_fill(pen.cr);
+    if (p.control == Control::pole) {
+        // Red bands across the white pointer, from the tip in.
+        cairo_save(pen.cr);
+        if (upright) {
+            cairo_move_to(pen.cr, px - base, py);
+            cairo_line_to(pen.cr, px - 0.6, 0.5);
+            cairo_line_to(pen.cr, px + 0.6, 0.5);
+            cairo_line_to(pen.cr, px + base, py);
+        } else {
+            cairo_move_to(pen.cr, px, py - base);
+            cairo_line_to(pen.cr, p.width - 0.5, py - 0.6);
+            cairo_line_to(pen.cr, p.width - 0.5, py + 0.6);
+            cairo_line_to(pen.cr, px, py + base);
+        }
+        cairo_close_path(pen.cr);
+        cairo_clip(pen.cr);
+        double length = upright ? py : p.width - px;
+        for (double at = 0; at < length; at += 6) {
+            if (upright)
+                pen.rect(0, at, p.width, 3, tint_colour(Tint::red));
+            else
+                pen.rect(p.width - at - 3, 0, 3, p.height, tint_colour(Tint::red));
+        }
+        cairo_restore(pen.cr);
+    }
     pen.circle(px, py, std::max(1.5, base * 1.1), METAL_DARK);
 }
 
@@ -609,6 +659,62 @@ void card(Pen& pen, const Picture& p) {
         if (k != 0) pen.line(w / 2 - w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, w / 2 + w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, 1, INK);
 }
 
+// A compass card: a ring of ticks every five degrees, the cardinal letters and every thirty
+// degrees its tens, north up at rest.
+void compass_card(Pen& pen, const Picture& p) {
+    double cx = p.width / 2.0, cy = p.height / 2.0, r = std::min(cx, cy) - 0.5;
+    pen.circle(cx, cy, r, {0.16, 0.16, 0.17});
+    static const char* const names[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    double size = std::clamp(r / 6, 6.0, 11.0);
+    for (int deg = 0; deg < 360; deg += 5) {
+        double a = deg * PI / 180, ux = std::sin(a), uy = -std::cos(a);
+        double in = deg % 30 == 0 ? r * 0.14 : deg % 10 == 0 ? r * 0.09 : r * 0.05;
+        pen.line(cx + ux * (r - in), cy + uy * (r - in), cx + ux * (r - 0.5), cy + uy * (r - 0.5), deg % 10 ? 0.8 : 1.2, INK);
+        if (deg % 30) continue;
+        // Each word upright to the card's centre, as printed on the card.
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, cx + ux * (r * 0.72), cy + uy * (r * 0.72));
+        cairo_rotate(pen.cr, a);
+        pen.text(names[deg / 30], -size * 1.4, -size * 0.7, size * 2.8, size * 1.4, deg % 90 ? INK : tint_colour(Tint::amber), size);
+        cairo_restore(pen.cr);
+    }
+    cairo_new_path(pen.cr);
+}
+
+// A plain disk: a dark plate with a rim and an index at the top.
+void disk(Pen& pen, const Picture& p) {
+    double cx = p.width / 2.0, cy = p.height / 2.0, r = std::min(cx, cy) - 0.5;
+    pen.circle(cx, cy, r, METAL_DARK);
+    pen.circle(cx, cy, r - 1.5, {0.13, 0.13, 0.14});
+    cairo_move_to(pen.cr, cx, cy - r + 2);
+    cairo_line_to(pen.cr, cx - 3, cy - r + 8);
+    cairo_line_to(pen.cr, cx + 3, cy - r + 8);
+    cairo_close_path(pen.cr);
+    pen.colour(INK);
+    cairo_fill(pen.cr);
+}
+
+// A flag on a dial face: its word on a plate of its colour, or, out of view, a plate as dark
+// as the face.
+void flag(Pen& pen, const Picture& p) {
+    auto [word, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
+    if (word.empty()) {
+        // Out of view: only the slot's edge, in the face's colour; the face shows through.
+        pen.colour(FACE);
+        cairo_set_line_width(pen.cr, 1);
+        cairo_rectangle(pen.cr, 0.5, 0.5, p.width - 1, p.height - 1);
+        cairo_stroke(pen.cr);
+        return;
+    }
+    pen.colour(PANEL_DARK);
+    pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 1.5);
+    cairo_fill(pen.cr);
+    Colour c = tint_colour(tint);
+    bool dark_word = tint != Tint::red;   // a red flag carries white words; the others are words in a window
+    pen.rect(1.5, 1.5, p.width - 3, p.height - 3, dark_word ? Colour{0.06, 0.06, 0.06} : c);
+    pen.text(word, 1.5, 1.5, p.width - 3, p.height - 3, dark_word ? c : INK, 10);
+}
+
 // The window a strip or a card shows through: a bezel round a clear opening.
 void window(Pen& pen, const Picture& p) {
     double t = std::max(1, std::min({2, p.width / 4, p.height / 4}));
@@ -634,7 +740,16 @@ void draw_on(Pen& pen, const Picture& p) {
     case Look::face: face(pen, p); break;
     case Look::needle: needle(pen, p, p.pivot_x, p.pivot_y); break;
     case Look::strip: strip(pen, p); break;
-    case Look::card: card(pen, p); break;
+    case Look::card:
+        if (p.control == Control::compass)
+            compass_card(pen, p);
+        else if (p.control == Control::disk)
+            disk(pen, p);
+        else if (p.control == Control::bar)
+            pen.rect(p.width / 2.0 - 1.5, p.height * 0.2, 3, p.height * 0.6, tint_colour(p.tint));
+        else
+            card(pen, p);
+        break;
     case Look::window: window(pen, p); break;
     case Look::slider: slider(pen, p); break;
     case Look::still: plain(pen, p); break;
@@ -649,7 +764,13 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
         case Control::plain:
+        case Control::flag: flag(pen, p); break;
         case Control::start_screen:
+        case Control::compass:
+        case Control::disk:
+        case Control::bar:
+        case Control::bug:
+        case Control::pole:
         case Control::scale: plain(pen, p); break;
         }
         break;

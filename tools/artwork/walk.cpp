@@ -431,6 +431,14 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
+            // A flag as wide as its words, a drum's width for two figures.
+            if (art && art->control == Control::flag && covered[e].empty()) {
+                std::size_t longest = 0;
+                for (const std::string& w : split_words(art->words))
+                    longest = std::max(longest, w.size() > 2 && w[1] == ':' ? w.size() - 2 : w.size());
+                p.width = longest <= 2 ? BAND_WIDTH : 26;
+                p.height = 14;
+            }
             sized[e] = p;
         }
     }

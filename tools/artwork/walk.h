@@ -30,6 +30,12 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    flag,         // a flag or small window on a dial face; `words` gives each frame's word ("" out of view)
+    compass,      // a compass card turned by a sprite
+    disk,         // a plain disk turned by a sprite
+    bar,          // a course deviation bar turned and moved by a sprite
+    bug,          // a bug on a dial's rim, turned as a needle
+    pole,         // a barber pole: a red and white striped pointer
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
                   // a full turn (a clock's) plain words stand evenly round it from its first point
 };

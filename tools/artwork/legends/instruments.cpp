@@ -9,21 +9,44 @@ constexpr Art arts[] = {
     {at("Airspeed", 70), Control::scale, Tint::white,
      "0=0|60=60|80=80|100=100|120=120|140=140|160=160|180=180|200=200|220=220|240=240|260=260|280=280|300=300|"
      "400=400"},
-    {at("Altimeter", 80), Control::scale, Tint::white, "0=0|100=1|200=2|300=3|400=4|500=5|600=6|700=7|800=8|900=9"},
+    {at("Altimeter", 130), Control::scale, Tint::white, "0=0|100=1|200=2|300=3|400=4|500=5|600=6|700=7|800=8|900=9"},
     {at("Vsitcas", 20), Control::scale, Tint::white,
      "-6000=|-4000=4|-2000=2|-1000=1|-500=.5|0=0|500=.5|1000=1|2000=2|4000=4|6000=6"},
     {at("Radalt", 40), Control::scale, Tint::white, "0=0|100=100|200=200|300=300|400=400|500=500|1000=1K|2500=2.5K"},
     {at("Oat", 20), Control::scale, Tint::white, "-60=-60|-40=-40|-20=-20|0=0|20=20|40=40|60=60"},
     {at("Clock", 20), Control::scale, Tint::white, "12|1|2|3|4|5|6|7|8|9|10|11"},
 
-    // Lamps, flags and windows.
+    // Bugs and pointers.
+    {at("Airspeed", 40), Control::bug, Tint::amber, ""},
+    {at("Airspeed", 50), Control::bug, Tint::white, ""},
+    {at("Airspeed", 60), Control::pole, Tint::red, ""},
+    {at("Altimeter", 80), Control::bug, Tint::amber, ""},
+    {at("Radalt", 30), Control::bug, Tint::amber, ""},
+
+    // Cards turned by the sprites.
+    {at("Rmi", 20), Control::compass, Tint::white, ""},
+    {at("Hsi", 40), Control::compass, Tint::white, ""},
+    {at("Hsi", 150), Control::bar, Tint::amber, ""},
+    {at("Airspeed", 20), Control::disk, Tint::white, ""},
+
+    // Flags on the faces: red in view where the indication is not to be trusted.
+    {at("Rmi", 40), Control::flag, Tint::white, "r: | "},
+    {at("Rmi", 50), Control::flag, Tint::white, "r: | "},
+    {at("Altimeter", 40), Control::flag, Tint::white, "27|28|29|30|31|32"},
+    {at("Altimeter", 110), Control::flag, Tint::amber, "|NEG"},
+    {at("Altimeter", 120), Control::flag, Tint::red, "PWR|"},
+    {at("Vsitcas", 30), Control::flag, Tint::red, "PWR|"},
+    {at("Hsi", 120), Control::flag, Tint::red, "GS"},
+    {at("Adi", 100), Control::flag, Tint::red, "GS"},
+
+    // Lamps and windows.
     {at("Altimeter", 30), Control::lamp, Tint::amber, "|ALT"},
-    {at("Altimeter", 60), Control::window, Tint::white, "09|10"},
-    {at("Hsi", 20), Control::window, Tint::white, "|UP|DN"},
-    {at("Hsi", 90), Control::window, Tint::white, "FROM|OFF|TO"},
-    {at("Hsi", 100), Control::window, Tint::white, "TO"},
+    {at("Altimeter", 60), Control::flag, Tint::white, "09|10"},
+    {at("Hsi", 20), Control::flag, Tint::white, "|UP|DN"},
+    {at("Hsi", 90), Control::flag, Tint::white, "FROM|r:OFF|TO"},
+    {at("Hsi", 100), Control::flag, Tint::white, "TO"},
     {at("Hsi", 130), Control::lamp, Tint::amber, "|ALERT"},
-    {at("Hsi", 140), Control::window, Tint::green, "|MAG|HDG|NAV"},
+    {at("Hsi", 140), Control::flag, Tint::green, "|MAG|HDG|NAV"},
     {at("Adi", 20), Control::lamp, Tint::amber, "|CAUTION"},
     {at("Adi", 130), Control::lamp, Tint::amber, "DH"},
     {at("Radalt", 20), Control::lamp, Tint::amber, "DH"},
