@@ -394,6 +394,37 @@ void start_screen(Pen& pen, const Picture& p) {
     }
 }
 
+// Words engraved on the panel; "knob:" and "button:" stand for a knob or a push button that
+// the records draw no picture of, fitted to the box, a button with the words after it.
+void engraving(Pen& pen, const Engraving& e) {
+    const Box& b = e.box;
+    if (e.words.rfind("knob:", 0) == 0) {
+        double r = std::min(b.width, b.height) / 2.0 - 0.5, cx = b.x + b.width / 2.0, cy = b.y + b.height / 2.0;
+        pen.circle(cx, cy, r, PANEL_DARK);
+        pen.circle(cx, cy, r - 1, {0.10, 0.10, 0.11});
+        pen.circle(cx - r * 0.12, cy - r * 0.12, r * 0.7, {0.20, 0.20, 0.22});
+        for (int k = 0; k < 8; ++k) {   // the grip round its edge
+            double a = k * PI / 4;
+            pen.line(cx + std::sin(a) * (r - 2.5), cy - std::cos(a) * (r - 2.5), cx + std::sin(a) * (r - 1), cy - std::cos(a) * (r - 1),
+                     1, METAL_DARK);
+        }
+        cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+        pen.line(cx, cy - r * 0.15, cx, cy - r + 2, std::max(1.2, r * 0.18), INK);
+        return;
+    }
+    if (e.words.rfind("button:", 0) == 0) {
+        pen.colour(PANEL_DARK);
+        pen.rounded(b.x, b.y, b.width, b.height, 3);
+        cairo_fill(pen.cr);
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(b.x + 1, b.y + 1, b.width - 2, b.height - 2, 2);
+        cairo_fill(pen.cr);
+        pen.text(e.words.substr(7), b.x + 2, b.y + 2, b.width - 4, b.height - 4, ENGRAVED);
+        return;
+    }
+    pen.text(e.words, b.x, b.y, b.width, b.height, PLACARD, 9);
+}
+
 void background(Pen& pen, const Picture& p) {
     if (p.control == Control::start_screen) return start_screen(pen, p);
     pen.rect(0, 0, p.width, p.height, PANEL);
@@ -404,7 +435,7 @@ void background(Pen& pen, const Picture& p) {
     screws(pen);
     for (const Dial& d : p.dials) dial_face(pen, d);
     for (const Socket& s : p.sockets) socket(pen, s);
-    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    for (const Engraving& e : p.placards) engraving(pen, e);
 }
 
 // The backlight: the dial's marks glowing, the rest shows the face beneath.
@@ -639,7 +670,23 @@ void plain(Pen& pen, const Picture& p) {
     if (p.frames > 1) pen.text(std::to_string(p.frame), 1, 1, p.width - 2, p.height - 2, INK, 10);
 }
 
+// A compass strip: the heading at the middle of its window falls as the strip moves along,
+// 360 at its left end down to 0 at its right, a degree a pixel.
+void compass_strip(Pen& pen, const Picture& p) {
+    pen.rect(0, 0, p.width, p.height, {0.86, 0.84, 0.76});
+    double window = p.width - 360, h = p.height;
+    static const char* const names[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    for (int deg = -60; deg <= 420; deg += 5) {
+        double x = window / 2 + 360 - deg;
+        if (x < -10 || x > p.width + 10) continue;
+        int heading = ((deg % 360) + 360) % 360;
+        pen.line(x, h, x, h - (heading % 10 ? 3 : 5), 1, {0.08, 0.08, 0.08});
+        if (heading % 30 == 0) pen.text(names[heading / 30], x - 9, 1, 18, h - 7, {0.08, 0.08, 0.08}, 10);
+    }
+}
+
 void strip(Pen& pen, const Picture& p) {
+    if (p.control == Control::compass) return compass_strip(pen, p);
     double bw = double(p.width) / p.bands_x, bh = double(p.height) / p.bands_y;
     pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
     for (int by = 0; by < p.bands_y; ++by)
@@ -699,11 +746,8 @@ void disk(Pen& pen, const Picture& p) {
 void flag(Pen& pen, const Picture& p) {
     auto [word, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
     if (word.empty()) {
-        // Out of view: only the slot's edge, in the face's colour; the face shows through.
-        pen.colour(FACE);
-        cairo_set_line_width(pen.cr, 1);
-        cairo_rectangle(pen.cr, 0.5, 0.5, p.width - 1, p.height - 1);
-        cairo_stroke(pen.cr);
+        // Out of view: the face shows through, but for a corner of the slot in the face's colour.
+        pen.rect(0, 0, 1, 1, FACE);
         return;
     }
     pen.colour(PANEL_DARK);

@@ -20,7 +20,8 @@ struct Art {
 };
 
 // Words engraved on a gauge's panel: `id` is its background picture, `box` in that picture's
-// pixels; lines separated by '/'.
+// pixels; lines separated by '/'. "knob:" draws a knob in the box instead, "button:WORDS" a push
+// button, for the controls of which the records give no picture.
 struct Placard {
     s32 id;
     Box box;

@@ -431,8 +431,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
-            // A flag as wide as its words, a drum's width for two figures.
-            if (art && art->control == Control::flag && covered[e].empty()) {
+            // A flag as wide as its words, a drum's width for two figures; never a control,
+            // whatever area begins where it stands.
+            if (art && art->control == Control::flag) {
+                p.parts.clear();
                 std::size_t longest = 0;
                 for (const std::string& w : split_words(art->words))
                     longest = std::max(longest, w.size() > 2 && w[1] == ':' ? w.size() - 2 : w.size());
@@ -598,12 +600,20 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 if (p.span > 9.5) p.bands_y = 11;
                 p.height = BAND_HEIGHT * p.bands_y;
             }
+            // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.
+            constexpr int COMPASS_WINDOW = 51;
+            bool compass_strip = e.kind == cvt::ELEMENT_MOVING_IMAGE && p.control == Control::compass;
+            if (compass_strip) {
+                p.width = 360 + COMPASS_WINDOW;
+                p.height = BAND_HEIGHT;
+                p.bands_x = p.bands_y = 1;
+            }
             plan.pictures.push_back(p);
             Picture window = p;
             window.id = id + 1;
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
-                window.width = BAND_WIDTH;
+                window.width = compass_strip ? COMPASS_WINDOW : BAND_WIDTH;
                 window.height = BAND_HEIGHT;
             }
             plan.pictures.push_back(window);

@@ -28,6 +28,7 @@ constexpr Art arts[] = {
     {at("Hsi", 40), Control::compass, Tint::white, ""},
     {at("Hsi", 150), Control::bar, Tint::amber, ""},
     {at("Airspeed", 20), Control::disk, Tint::white, ""},
+    {at("Wiskey", 10), Control::compass, Tint::white, ""},
 
     // Flags on the faces: red in view where the indication is not to be trusted.
     {at("Rmi", 40), Control::flag, Tint::white, "r: | "},
@@ -52,8 +53,34 @@ constexpr Art arts[] = {
     {at("Radalt", 20), Control::lamp, Tint::amber, "DH"},
     {at("Markers", 10), Control::lamp, Tint::white, "b:OM|a:MM|w:IM"},
 };
+
+// Knobs the records draw no picture of, and what the dials are.
+constexpr Placard placards[] = {
+    {at("Altimeter", 0), {11, 97, 18, 18}, "knob:"},
+    {at("Altimeter", 0), {2, 114, 36, 8}, "BARO"},
+    {at("Altimeter", 0), {88, 97, 18, 18}, "knob:"},
+    {at("Altimeter", 0), {79, 114, 36, 8}, "BUG"},
+    {at("Airspeed", 0), {1, 1, 18, 18}, "knob:"},
+    {at("Airspeed", 0), {0, 20, 22, 8}, "BUG 1"},
+    {at("Airspeed", 0), {123, 1, 18, 18}, "knob:"},
+    {at("Airspeed", 0), {120, 20, 22, 8}, "BUG 2"},
+    {at("Airspeed", 0), {1, 123, 18, 18}, "knob:"},
+    {at("Airspeed", 0), {0, 114, 20, 8}, "BUG 3"},
+    {at("Airspeed", 0), {123, 123, 18, 18}, "knob:"},
+    {at("Airspeed", 0), {122, 114, 20, 8}, "BUG 4"},
+    {at("Airspeed", 0), {62, 128, 18, 18}, "knob:"},
+    {at("Airspeed", 0), {82, 139, 32, 9}, "SPEED"},
+    {at("Radalt", 0), {6, 78, 20, 14}, "button:TEST"},
+    {at("Radalt", 0), {67, 78, 14, 14}, "knob:"},
+    {at("Radalt", 0), {64, 91, 20, 7}, "DH"},
+    {at("Clock", 0), {73, 80, 14, 14}, "knob:"},
+    {at("Hsi", 0), {122, 156, 24, 9}, "CRS"},
+    {at("Flapind", 0), {20, 44, 30, 9}, "FLAPS"},
+    {at("Vsitcas", 0), {36, 61, 33, 14}, "VERT SPEED/x1000 FPM"},
+    {at("Oat", 0), {20, 52, 26, 9}, "OAT \u00B0C"},
+};
 }  // namespace
 
-constexpr Sheet instruments_sheet{arts, {}};
+constexpr Sheet instruments_sheet{arts, placards};
 
 }  // namespace artwork
