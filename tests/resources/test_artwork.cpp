@@ -413,6 +413,10 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";
                 break;
             case artwork::Control::legends: EXPECT_EQ(words, p.parts.size()) << "a word for each button"; break;
+            case artwork::Control::drum:
+                EXPECT_EQ(p.look, artwork::Look::strip);
+                EXPECT_EQ(words, std::size_t(p.bands_y)) << "a word for each band";
+                break;
             default: break;
             }
         }

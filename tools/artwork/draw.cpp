@@ -692,7 +692,8 @@ void strip(Pen& pen, const Picture& p) {
     for (int by = 0; by < p.bands_y; ++by)
         for (int bx = 0; bx < p.bands_x; ++bx) {
             int d = (p.bands_x > 1 ? bx : by) % 10;
-            pen.text(std::to_string(d), bx * bw, by * bh, bw, bh, INK, bh * 0.8);
+            std::string band = p.control == Control::drum && by < int(p.words.size()) ? p.words[by] : std::to_string(d);
+            pen.text(band, bx * bw, by * bh, bw, bh, INK, bh * 0.8);
         }
 }
 
@@ -813,6 +814,7 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::compass:
         case Control::disk:
         case Control::bar:
+        case Control::drum:
         case Control::bug:
         case Control::pole:
         case Control::scale: plain(pen, p); break;

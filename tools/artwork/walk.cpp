@@ -598,6 +598,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 // A drum that rolls through its whole span carries the first digit again
                 // at the end.
                 if (p.span > 9.5) p.bands_y = 11;
+                if (p.control == Control::drum) p.bands_y = static_cast<int>(p.words.size());   // its own bands
                 p.height = BAND_HEIGHT * p.bands_y;
             }
             // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.

@@ -34,6 +34,7 @@ enum class Control {
     compass,      // a compass card turned by a sprite
     disk,         // a plain disk turned by a sprite
     bar,          // a course deviation bar turned and moved by a sprite
+    drum,         // a drum's strip; `words` gives its bands' words, top to bottom
     bug,          // a bug on a dial's rim, turned as a needle
     pole,         // a barber pole: a red and white striped pointer
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of

@@ -23,6 +23,14 @@ constexpr Art arts[] = {
     {at("Altimeter", 80), Control::bug, Tint::amber, ""},
     {at("Radalt", 30), Control::bug, Tint::amber, ""},
 
+    // The DME drums: a dash below 0.
+    {at("Rmi", 80), Control::drum, Tint::white, "-|0|1|2|3|4|5|6|7|8|9"},
+    {at("Rmi", 90), Control::drum, Tint::white, "-|0|1|2|3|4|5|6|7|8|9"},
+
+    // The inclinometer: its light and glass leave the ball in view.
+    {at("Adi", 150), Control::flag, Tint::white, "|"},
+    {at("Adi", 160), Control::flag, Tint::white, ""},
+
     // Cards turned by the sprites.
     {at("Rmi", 20), Control::compass, Tint::white, ""},
     {at("Hsi", 40), Control::compass, Tint::white, ""},
