@@ -627,13 +627,30 @@ void lamp(Pen& pen, const Picture& p) {
     pen.text(legend, 2, 2, p.width - 4, p.height - 4, {0.10, 0.09, 0.07});
 }
 
+// A row of buttons' legends, all in one size: the largest at which the longest fits its cap.
 void legends(Pen& pen, const Picture& p) {
+    double most = 14;
+    cairo_set_font_face(pen.cr, font());
+    cairo_set_font_size(pen.cr, 14);
+    for (std::size_t k = 0; k < p.parts.size() && k < p.words.size(); ++k) {
+        const Box& b = p.parts[k];
+        std::vector<std::string> lines = lines_of(p.words[k]);
+        double widest = 0;
+        for (const std::string& l : lines) {
+            cairo_text_extents_t ext;
+            cairo_text_extents(pen.cr, l.c_str(), &ext);
+            widest = std::max(widest, ext.x_advance);
+        }
+        most = std::min(most, 0.86 * (b.height - 4) / double(lines.size()));
+        if (widest > 0) most = std::min(most, 14 * (b.width - 6) / widest);
+    }
+    most = std::max(5.0, most);
     for (std::size_t k = 0; k < p.parts.size(); ++k) {
         const Box& b = p.parts[k];
         pen.colour({0.30, 0.31, 0.33});
         pen.rounded(b.x, b.y, b.width, b.height, 3);
         cairo_fill(pen.cr);
-        pen.text(k < p.words.size() ? p.words[k] : "", b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(p.tint));
+        pen.text(k < p.words.size() ? p.words[k] : "", b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(p.tint), most);
     }
 }
 

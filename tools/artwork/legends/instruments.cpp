@@ -49,6 +49,7 @@ constexpr Art arts[] = {
     {at("Adi", 100), Control::flag, Tint::red, "GS"},
 
     // Lamps and windows.
+    {at("Altimeter", 20), Control::flag, Tint::white, ""},   // the chime's driver shows nothing
     {at("Altimeter", 30), Control::lamp, Tint::amber, "|ALT"},
     {at("Altimeter", 60), Control::flag, Tint::white, "09|10"},
     {at("Hsi", 20), Control::flag, Tint::white, "|UP|DN"},
