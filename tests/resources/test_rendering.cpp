@@ -130,6 +130,58 @@ TEST(Rendering, ANeedleTurnsAboutItsPivotByTheAngleItsScaleGives) {
     }
 }
 
+// Pixels of a box that glow in one lamp colour.
+int lamp_pixels(const host::Image& im, int x0, int y0, int x1, int y1, char colour) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < im.height; ++y)
+        for (int x = x0; x < x1 && x < im.width; ++x) {
+            u32 p = im.at(x, y);
+            int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            bool amber = r > 200 && g > 110 && g < 210 && b < 90;
+            bool green = g > 180 && r < 130 && b < 160;
+            bool blue = b > 200 && r < 160 && g > 120;
+            n += colour == 'a' ? amber : colour == 'g' ? green : blue;
+        }
+    return n;
+}
+
+TEST(Rendering, ALitLampStopsShortOfTheLeverBesideItAndStaysInsideTheSpotOverIt) {
+    const struct {
+        const char* gauge;
+        const char* word;
+        char colour;
+        int lamp_x, lamp_y;           // a point well inside the lamp
+        int x0, y0, x1, y1;           // beside it, where it must not glow
+    } cases[] = {
+        {"Emerlight", nullptr, 'a', 14, 18, 34, 8, 58, 28},                    // the lever beside the amber lamp
+        {"Selcall", "ground_power_connected", 'g', 165, 13, 172, 8, 190, 20},  // past the ground power spot
+        {"Stewcall", nullptr, 'b', 68, 28, 78, 20, 82, 38},        // past the crew-call spot
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.gauge);
+        host::Cockpit c;
+        c.place(k.gauge);
+        c.set_clock(100);
+        if (k.word) c.word(k.word) = 1;
+        if (std::string(k.gauge) == "Stewcall") c.click("Stewcall", 0);   // the crew-call button
+        c.update();
+        host::Image im = drawn(c, k.gauge);
+        EXPECT_GT(lamp_pixels(im, k.lamp_x - 3, k.lamp_y - 3, k.lamp_x + 3, k.lamp_y + 3, k.colour), 10) << "lit";
+        EXPECT_EQ(lamp_pixels(im, k.x0, k.y0, k.x1, k.y1, k.colour), 0);
+    }
+}
+
+TEST(Rendering, APushButtonLargerThanItsSharedLegendShowsItsWholeCap) {
+    // The overhead light panel's buttons are 40 pixels square; their ON legend is the small one
+    // the cabin panel's buttons share.
+    host::Cockpit c;
+    c.place("Ovhmain");
+    c.update();
+    host::Image im = drawn(c, "Ovhmain");
+    const double cap = mean_brightness(im, 52, 52, 14, 14), panel = mean_brightness(im, 74, 52, 12, 14);
+    EXPECT_GT(std::abs(cap - panel), 20);
+}
+
 TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
     host::Cockpit c;
     c.place("Masterbat");

@@ -265,6 +265,44 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
     p.height = side(p.height);
 }
 
+// A lamp with no area of its own: as large as a clickable spot over it lets it be (a spot that
+// starts a few pixels above and left of it), and short of the controls beside it and of the
+// panel's edge.
+constexpr int SPOT_MARGIN = 4, MIN_LAMP_WIDTH = 20;
+
+void fit_lamp(const ElementBase& e, const std::vector<const ElementBase*>& chain, int unlit_end,
+              const std::vector<Box>& areas, const std::map<const ElementBase*, std::vector<Box>>& covered,
+              int gauge_width, Picture& p) {
+    for (const Box& a : areas)
+        if (a.x <= e.x && e.x - a.x <= SPOT_MARGIN && a.y <= e.y && e.y - a.y <= SPOT_MARGIN && (a.x != e.x || a.y != e.y)) {
+            p.width = std::min(p.width, a.x + a.width - e.x);
+            p.height = std::min(p.height, a.y + a.height - e.y);
+        }
+    for (int d = 1; d <= unlit_end && d < int(chain.size()); ++d) {
+        const ElementBase* o = chain[d];
+        if (o == &e || o->kind != cvt::ELEMENT_ICON || o->x <= e.x) continue;
+        Box box{o->x, o->y, 24, 24};
+        if (auto it = covered.find(o); it != covered.end() && !it->second.empty()) {
+            int bottom = o->y;
+            for (const Box& b : it->second) bottom = std::max(bottom, b.y + b.height);
+            box.height = bottom - o->y;
+        }
+        // Narrower than a word, the lamp is left for its panel's layout to place.
+        if (box.y < e.y + p.height && e.y < box.y + box.height && o->x - e.x - 2 >= MIN_LAMP_WIDTH)
+            p.width = std::min(p.width, o->x - e.x - 2);
+    }
+    if (gauge_width > e.x) p.width = std::min(p.width, gauge_width - e.x - 1);
+    p.width = std::max(p.width, 8);   // a spot's own lamp may be smaller than a word
+}
+
+// The mouse area that starts where a button's legend stands and reaches past it: the button's
+// cap, when a shared legend is smaller than this panel's button.
+const Box* cap_of(const ElementBase& e, const Picture& legend, const std::vector<Box>& areas) {
+    for (const Box& a : areas)
+        if (a.x == e.x && a.y == e.y && (a.width > legend.width || a.height > legend.height)) return &a;
+    return nullptr;
+}
+
 // How far down the gauge an element reaches, for the height of its background.
 int bottom_of(const ElementBase& e, const Picture* p) {
     if (e.kind == cvt::ELEMENT_STRING) return e.y + static_cast<int>(reinterpret_cast<const cvt::ElementString&>(e).box_height);
@@ -414,6 +452,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             Use u = it->second.first;
             u.lamp = it->second.lamp;
             size_for(u, covered[e], p);
+            if (u.lamp && covered[e].empty())
+                fit_lamp(*e, w.chain, w.unlit_end, w.areas, covered, int(w.gauge->width), p);
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
@@ -484,6 +524,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
                 } else if (a->control == Control::lamp || a->control == Control::button) {
+                    // A button larger than its legend: its cap, with the legend's window on it.
+                    if (a->control == Control::button)
+                        if (const Box* cap = cap_of(*e, *p, w.areas))
+                            sockets_of[id].push_back({*cap, Control::button, "", a->tint});
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, a->control, std::string(a->words), a->tint});
                 }
             }
