@@ -182,6 +182,16 @@ TEST(Rendering, APushButtonLargerThanItsSharedLegendShowsItsWholeCap) {
     EXPECT_GT(std::abs(cap - panel), 20);
 }
 
+TEST(Rendering, AButtonWithNoPictureOfItsOwnIsPaintedOnItsPanel) {
+    // The fire warning TEST button of the main panel's light switches, at (150, 70), 24 square.
+    host::Cockpit c;
+    c.place("Lightsp");
+    c.update();
+    host::Image im = drawn(c, "Lightsp");
+    const double face = mean_brightness(im, 170, 72, 2, 2), panel = mean_brightness(im, 145, 72, 2, 2);   // beside its words
+    EXPECT_GT(std::abs(face - panel), 20);
+}
+
 TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
     host::Cockpit c;
     c.place("Masterbat");

@@ -266,6 +266,18 @@ void start_screen(Pen& pen, const Picture& p) {
     }
 }
 
+// A push button painted on the panel, its words engraved on its cap.
+void push_button_face(Pen& pen, const Engraving& e) {
+    const Box& b = e.box;
+    pen.colour(PANEL_DARK);
+    pen.rounded(b.x, b.y, b.width, b.height, 3);
+    cairo_fill(pen.cr);
+    pen.colour(METAL_DARK);
+    pen.rounded(b.x + 1, b.y + 1, b.width - 2, b.height - 2, 2);
+    cairo_fill(pen.cr);
+    pen.text(e.words, b.x + 2, b.y + 2, b.width - 4, b.height - 4, PLACARD, 9);
+}
+
 void background(Pen& pen, const Picture& p) {
     if (p.control == Control::start_screen) return start_screen(pen, p);
     pen.rect(0, 0, p.width, p.height, PANEL);
@@ -276,7 +288,11 @@ void background(Pen& pen, const Picture& p) {
     screws(pen);
     for (const Dial& d : p.dials) dial_face(pen, d);
     for (const Socket& s : p.sockets) socket(pen, s);
-    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    for (const Engraving& e : p.placards)
+        if (e.button)
+            push_button_face(pen, e);
+        else
+            pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
 }
 
 // The backlight: the dial's marks glowing, the rest shows the face beneath.
@@ -326,6 +342,24 @@ void toggle(Pen& pen, const Picture& p) {
     double ball = thick * (reach == 0 ? 0.75 : 0.62);
     pen.circle(cx, tip_y, ball + 0.8, METAL_DARK);
     pen.circle(cx - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
+}
+
+// Toggles a toggle's width apart across the picture, their levers joined by a bar.
+void gang(Pen& pen, const Picture& p) {
+    int n = std::max(1, int(std::lround(p.width / 20.0)));
+    Picture one = p;
+    one.width = p.width / n;
+    for (int k = 0; k < n; ++k) {
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, k * one.width + (p.width - n * one.width) / 2.0, 0);
+        toggle(pen, one);
+        cairo_restore(pen.cr);
+    }
+    std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
+    double reach = where == "up" ? -1 : where == "down" ? 1 : 0;
+    double tip_y = p.height / 2.0 + reach * (p.height / 2.0 - std::min(one.width, p.height) * 0.22);
+    double left = (p.width - n * one.width) / 2.0 + one.width / 2.0;
+    pen.line(left, tip_y, left + (n - 1) * one.width, tip_y, 2, METAL_DARK);
 }
 
 // A hinged cage over a switch: closed, the switch shows through its bars; open, it stands up
@@ -503,6 +537,7 @@ void draw_on(Pen& pen, const Picture& p) {
     case Look::frame:
         switch (p.control) {
         case Control::toggle: toggle(pen, p); break;
+        case Control::gang: gang(pen, p); break;
         case Control::guard: guard(pen, p); break;
         case Control::knob: knob(pen, p); break;
         case Control::lamp:

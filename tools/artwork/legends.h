@@ -25,6 +25,7 @@ struct Placard {
     s32 id;
     Box box;
     std::string_view words;
+    bool button = false;   // the face of a push button that has no picture of its own
 };
 
 // One subsystem's pictures: its rows of words and its placards.

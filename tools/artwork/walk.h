@@ -30,6 +30,7 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
 };
 
 enum class Tint { white, amber, green, red, blue };
@@ -55,6 +56,7 @@ struct Socket {
 struct Engraving {
     Box box;
     std::string words;
+    bool button = false;   // on a push button's face painted on the panel
 };
 
 enum class Look {
