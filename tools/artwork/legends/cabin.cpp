@@ -24,11 +24,11 @@ constexpr Placard placards[] = {
 
     // The announcement buttons, named above and below by turns.
     {at("Selcall", 0), {1, 27, 22, 9}, "TAXI"},
-    {at("Selcall", 0), {12, 0, 32, 9}, "SAFETY"},
-    {at("Selcall", 0), {30, 27, 32, 9}, "CLIMB"},
-    {at("Selcall", 0), {48, 0, 32, 9}, "DESCENT"},
-    {at("Selcall", 0), {66, 27, 32, 9}, "FINAL"},
-    {at("Selcall", 0), {82, 0, 44, 9}, "AFTER LDG"},
+    {at("Selcall", 0), {10, 0, 36, 9}, "SAFETY"},
+    {at("Selcall", 0), {28, 27, 36, 9}, "CLIMB"},
+    {at("Selcall", 0), {46, 0, 36, 9}, "DESCENT"},
+    {at("Selcall", 0), {64, 27, 36, 9}, "FINAL"},
+    {at("Selcall", 0), {82, 0, 48, 9}, "AFTER LDG"},
     {at("Selcall", 0), {100, 27, 40, 9}, "WELCOME"},
     {at("Selcall", 0), {2, 44, 120, 12}, "CABIN ANNOUNCEMENTS"},
     {at("Selcall", 0), {146, 48, 36, 20}, "FO/CALLOUTS"},
