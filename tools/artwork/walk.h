@@ -30,6 +30,8 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
+                  // window crossed out, "X:words" the words struck through, else lettered on the flag
 };
 
 enum class Tint { white, amber, green, red, blue };
@@ -55,6 +57,7 @@ struct Socket {
 struct Engraving {
     Box box;
     std::string words;
+    Control face = Control::plain;   // knob, button or window: a control's face painted in the box
 };
 
 enum class Look {
