@@ -247,12 +247,12 @@ void painted_face(Pen& pen, const Engraving& e) {
         return;
     }
     if (e.face == Control::button) {
-        pen.colour(PANEL_DARK);
-        pen.rounded(b.x, b.y, b.width, b.height, 3);
-        cairo_fill(pen.cr);
         pen.colour({0.34, 0.35, 0.37});
-        pen.rounded(b.x + 1, b.y + 1, b.width - 2, b.height - 2, 2);
-        cairo_fill(pen.cr);
+        pen.rounded(b.x + 0.5, b.y + 0.5, b.width - 1, b.height - 1, 2.5);
+        cairo_fill_preserve(pen.cr);
+        pen.colour(PANEL_DARK);
+        cairo_set_line_width(pen.cr, 1);
+        cairo_stroke(pen.cr);
         auto [words, tint] = legend_of(e.words, Tint::white);
         pen.text(words, b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(tint), 9);
         return;
@@ -445,28 +445,20 @@ void lamp(Pen& pen, const Picture& p) {
         pen.text(legend, 2, 2, p.width - 4, p.height - 4, lit);
         return;
     }
-    if (legend.empty()) {
-        // A lamp that does not glow by itself shows its dark lens, its legend readable unlit.
-        auto lit_frame = std::find_if(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
-        if (lit_frame != p.words.end()) {
-            pen.colour(PANEL_DARK);
-            pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);
-            cairo_fill(pen.cr);
-            pen.colour(LENS_DARK);
-            pen.rounded(1.5, 1.5, p.width - 3, p.height - 3, 1.5);
-            cairo_fill(pen.cr);
-            pen.text(legend_of(*lit_frame, p.tint).first, 2, 2, p.width - 4, p.height - 4, {0.42, 0.42, 0.40});
-            return;
-        }
+    Colour body{lit.r * 0.85, lit.g * 0.85, lit.b * 0.85}, lens = lit, ink{0.10, 0.09, 0.07};
+    // A lamp that does not glow by itself shows its dark lens when off, its legend readable unlit.
+    auto lit_frame = std::find_if(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    if (legend.empty() && lit_frame != p.words.end()) {
+        body = PANEL_DARK, lens = LENS_DARK, ink = {0.42, 0.42, 0.40};
+        legend = legend_of(*lit_frame, p.tint).first;
     }
-    Colour body{lit.r * 0.85, lit.g * 0.85, lit.b * 0.85};
     pen.colour(body);
     pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);
     cairo_fill(pen.cr);
-    pen.colour(lit);
+    pen.colour(lens);
     pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
     cairo_fill(pen.cr);
-    pen.text(legend, 2, 2, p.width - 4, p.height - 4, {0.10, 0.09, 0.07});
+    pen.text(legend, 2, 2, p.width - 4, p.height - 4, ink);
 }
 
 void legends(Pen& pen, const Picture& p) {

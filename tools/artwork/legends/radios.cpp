@@ -1,4 +1,7 @@
 // The radios and the flight recorder.
+#include <algorithm>
+#include <array>
+
 #include "sheets.h"
 
 namespace artwork {
@@ -6,34 +9,31 @@ namespace {
 // A frequency window: 74 by 20 over its leading 1 and four drums.
 constexpr int WINDOW_W = 74, WINDOW_H = 20;
 
-constexpr Art arts[] = {
-    // The NAV and COM heads: the leading 1, the window crossed out with the avionics off, the
-    // FAIL flag with the battery off.
-    {at("Vhf1nav", 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
-    {at("Vhf1nav", 40), Control::flag, Tint::white, "|X", WINDOW_W, WINDOW_H},
-    {at("Vhf1nav", 50), Control::flag, Tint::red, "FAIL|", WINDOW_W, WINDOW_H},
-    {at("Vhf1nav", 60), Control::toggle, Tint::white, "centre|up|down"},
-    {at("Vhf1nav", 70), Control::lamp, Tint::amber, "|VOR/TEST"},
-    {at("Vhf1nav", 80), Control::toggle, Tint::white, "down|up"},
+template <typename T, std::size_t... N>
+constexpr auto joined(const std::array<T, N>&... parts) {
+    std::array<T, (N + ...)> out{};
+    std::size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), out.begin() + i), i += N), ...);
+    return out;
+}
 
-    {at("Vhf2nav", 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
-    {at("Vhf2nav", 40), Control::flag, Tint::white, "|X", WINDOW_W, WINDOW_H},
-    {at("Vhf2nav", 50), Control::flag, Tint::red, "FAIL|", WINDOW_W, WINDOW_H},
-    {at("Vhf2nav", 60), Control::toggle, Tint::white, "centre|up|down"},
-    {at("Vhf2nav", 70), Control::lamp, Tint::amber, "|VOR/TEST"},
-    {at("Vhf2nav", 80), Control::toggle, Tint::white, "down|up"},
+// A NAV or COM head's windows: the leading 1, the window crossed out with the avionics off, the
+// FAIL flag with the battery off.
+constexpr std::array<Art, 3> window_rows(std::string_view head) {
+    return {{{at(head, 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
+             {at(head, 40), Control::flag, Tint::white, "|X", WINDOW_W, WINDOW_H},
+             {at(head, 50), Control::flag, Tint::red, "FAIL|", WINDOW_W, WINDOW_H}}};
+}
 
-    {at("Nav1rad", 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
-    {at("Nav1rad", 40), Control::flag, Tint::white, "|X", WINDOW_W, WINDOW_H},
-    {at("Nav1rad", 50), Control::flag, Tint::red, "FAIL|", WINDOW_W, WINDOW_H},
-    {at("Nav1rad", 60), Control::toggle, Tint::white, "centre|up|down"},
-    {at("Nav1rad", 70), Control::lamp, Tint::amber, "|VOR/TEST"},
-    {at("Nav1rad", 80), Control::toggle, Tint::white, "down|up"},
+// A NAV head's ILS test switch, VOR test light and transfer switch.
+constexpr std::array<Art, 3> nav_test_rows(std::string_view head) {
+    return {{{at(head, 60), Control::toggle, Tint::white, "centre|up|down"},
+             {at(head, 70), Control::lamp, Tint::amber, "|VOR/TEST"},
+             {at(head, 80), Control::toggle, Tint::white, "down|up"}}};
+}
 
-    {at("Comm", 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
-    {at("Comm", 40), Control::flag, Tint::white, "|X", WINDOW_W, WINDOW_H},
-    {at("Comm", 50), Control::flag, Tint::red, "FAIL|", WINDOW_W, WINDOW_H},
-    {at("Comm", 60), Control::toggle, Tint::white, "down|up"},
+constexpr auto own_rows = std::to_array<Art>({
+    {at("Comm", 60), Control::toggle, Tint::white, "down|up"},   // transfer
 
     {at("Avimaster", 10), Control::lamp, Tint::green, "|AVIONICS"},
 
@@ -51,31 +51,29 @@ constexpr Art arts[] = {
     {at("Flightrec", 10), Control::lamp, Tint::amber, "|"},
     {at("Flightrec", 20), Control::button, Tint::green, "|ON"},
     {at("Flightrec", 40), Control::window, Tint::white, "0|1|2|3|4|5|6|7|8|9"},
-};
+});
 
-constexpr Placard placards[] = {
-    {at("Vhf1nav", 0), {14, 2, 74, 11}, "ACTIVE"},
-    {at("Vhf1nav", 0), {116, 2, 74, 11}, "STANDBY"},
-    {at("Vhf1nav", 0), {84, 40, 34, 10}, "TFR"},
-    {at("Vhf1nav", 0), {84, 52, 34, 14}, "NAV 1"},
-    {at("Vhf1nav", 0), {20, 44, 60, 24}, "", Control::knob},
-    {at("Vhf1nav", 0), {122, 44, 60, 24}, "", Control::knob},
-    {at("Vhf1nav", 0), {70, 72, 36, 20}, "NAV/TEST", Control::button},
-    {at("Vhf1nav", 0), {184, 50, 30, 18}, "ILS/TEST"},
-    {at("Vhf1nav", 0), {150, 70, 18, 12}, "UP"},
-    {at("Vhf1nav", 0), {150, 82, 18, 12}, "DN"},
+constexpr auto arts = joined(window_rows("Vhf1nav"), nav_test_rows("Vhf1nav"), window_rows("Vhf2nav"),
+                             nav_test_rows("Vhf2nav"), window_rows("Nav1rad"), nav_test_rows("Nav1rad"),
+                             window_rows("Comm"), own_rows);
 
-    {at("Vhf2nav", 0), {14, 2, 74, 11}, "ACTIVE"},
-    {at("Vhf2nav", 0), {116, 2, 74, 11}, "STANDBY"},
-    {at("Vhf2nav", 0), {84, 40, 34, 10}, "TFR"},
-    {at("Vhf2nav", 0), {84, 52, 34, 14}, "NAV 2"},
-    {at("Vhf2nav", 0), {20, 44, 60, 24}, "", Control::knob},
-    {at("Vhf2nav", 0), {122, 44, 60, 24}, "", Control::knob},
-    {at("Vhf2nav", 0), {70, 72, 36, 20}, "NAV/TEST", Control::button},
-    {at("Vhf2nav", 0), {184, 50, 30, 18}, "ILS/TEST"},
-    {at("Vhf2nav", 0), {150, 70, 18, 12}, "UP"},
-    {at("Vhf2nav", 0), {150, 82, 18, 12}, "DN"},
+// The two wide NAV heads, one layout: the windows' names, the transfer switch, the knob pairs, the
+// NAV TEST button and the ILS test switch's positions.
+constexpr std::array<Placard, 10> wide_head_placards(std::string_view head, std::string_view title) {
+    const s32 panel = at(head, 0);
+    return {{{panel, {14, 2, 74, 11}, "ACTIVE"},
+             {panel, {116, 2, 74, 11}, "STANDBY"},
+             {panel, {84, 40, 34, 10}, "TFR"},
+             {panel, {84, 52, 34, 14}, title},
+             {panel, {20, 44, 60, 24}, "", Control::knob},
+             {panel, {122, 44, 60, 24}, "", Control::knob},
+             {panel, {70, 72, 36, 20}, "NAV/TEST", Control::button},
+             {panel, {184, 50, 30, 18}, "ILS/TEST"},
+             {panel, {150, 70, 18, 12}, "UP"},
+             {panel, {150, 82, 18, 12}, "DN"}}};
+}
 
+constexpr auto own_placards = std::to_array<Placard>({
     {at("Nav1rad", 0), {4, 1, 60, 9}, "ACTIVE"},
     {at("Nav1rad", 0), {80, 1, 60, 9}, "STANDBY"},
     {at("Nav1rad", 0), {4, 38, 60, 24}, "", Control::knob},
@@ -119,7 +117,10 @@ constexpr Placard placards[] = {
     {at("Flightrec", 0), {48, 17, 100, 24}, "", Control::window},
     {at("Flightrec", 0), {150, 40, 30, 20}, "MODE", Control::button},
     {at("Flightrec", 0), {10, 102, 130, 14}, "FLIGHT RECORDER"},
-};
+});
+
+constexpr auto placards = joined(wide_head_placards("Vhf1nav", "NAV 1"), wide_head_placards("Vhf2nav", "NAV 2"),
+                                 own_placards);
 }  // namespace
 
 constexpr Sheet radios_sheet{arts, placards};
