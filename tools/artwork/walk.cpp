@@ -457,6 +457,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
+            if (art && art->width > 0 && art->height > 0 && covered[e].empty()) p.width = art->width, p.height = art->height;
             sized[e] = p;
         }
     }
@@ -553,7 +554,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.dials = dials_of[id];
             p.sockets = sockets_of[id];
             p.covers = covers_of[id];
-            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words), pl.button});
+            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words), pl.face});
             if (p.control == Control::start_screen) p.parts = areas_of[id];
             // The start screen's picture is true colour.
             if (p.control == Control::start_screen) p.bits = 24;
@@ -596,7 +597,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 Picture f = p;
                 f.id = id + k;
                 f.frame = k;
-                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK;
+                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK ||
+                          (p.control == Control::flag && (k >= int(p.words.size()) || p.words[k].empty()));
                 plan.pictures.push_back(f);
             }
             continue;
@@ -610,6 +612,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 // A drum that rolls through its whole span carries the first digit again
                 // at the end.
                 if (p.span > 9.5) p.bands_y = 11;
+                // A strip whose words are given has a band for each: 000 to 900 in ten.
+                if (art && p.words.size() > 1) p.bands_y = int(p.words.size());
                 p.height = BAND_HEIGHT * p.bands_y;
             }
             plan.pictures.push_back(p);
@@ -617,7 +621,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             window.id = id + 1;
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
-                window.width = BAND_WIDTH;
+                // A strip of several digits a band is seen through a window as wide as it.
+                window.width = art && art->width > 0 ? art->width : BAND_WIDTH;
                 window.height = BAND_HEIGHT;
             }
             plan.pictures.push_back(window);

@@ -31,6 +31,8 @@ enum class Control {
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
     gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
+    flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
+                  // window crossed out, "X:words" the words struck through, else lettered on the flag
 };
 
 enum class Tint { white, amber, green, red, blue };
@@ -56,7 +58,7 @@ struct Socket {
 struct Engraving {
     Box box;
     std::string words;
-    bool button = false;   // on a push button's face painted on the panel
+    Control face = Control::plain;   // knob, button or window: a control's face painted in the box
 };
 
 enum class Look {

@@ -13,7 +13,7 @@ constexpr Art arts[] = {
 constexpr Placard placards[] = {
     {at("Lightsp", 0), {10, 72, 100, 12}, "LIGHTS"},
     // The fire warning test button has no picture of its own: the panel shows it.
-    {at("Lightsp", 0), {150, 70, 24, 24}, "FIRE/TEST", true},
+    {at("Lightsp", 0), {150, 70, 24, 24}, "FIRE/TEST", Control::button},
 
     {at("Lightspp", 0), {9, 8, 34, 11}, "PANEL LT"},
     {at("Lightspp", 0), {50, 8, 104, 11}, "LIGHTS"},
