@@ -266,6 +266,15 @@ void start_screen(Pen& pen, const Picture& p) {
     }
 }
 
+// Words engraved on the panel; in brackets, a push button with no picture of its own, painted on
+// the panel with its words on the cap.
+void engraving(Pen& pen, const Engraving& e) {
+    const std::string& w = e.words;
+    if (w.size() > 2 && w.front() == '[' && w.back() == ']')
+        return socket(pen, {e.box, Control::button, w.substr(1, w.size() - 2), Tint::white});
+    pen.text(w, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+}
+
 void background(Pen& pen, const Picture& p) {
     if (p.control == Control::start_screen) return start_screen(pen, p);
     pen.rect(0, 0, p.width, p.height, PANEL);
@@ -276,7 +285,7 @@ void background(Pen& pen, const Picture& p) {
     screws(pen);
     for (const Dial& d : p.dials) dial_face(pen, d);
     for (const Socket& s : p.sockets) socket(pen, s);
-    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    for (const Engraving& e : p.placards) engraving(pen, e);
 }
 
 // The backlight: the dial's marks glowing, the rest shows the face beneath.
@@ -361,9 +370,23 @@ double knob_angle(int k, int n) {
     return a * PI / 180;
 }
 
+// A selector whose words are the ways it points, "left", "centre" or "right", a frame each: the
+// panel names its positions, the knob only turns.
+bool pointed_by_words(const Picture& p) {
+    return !p.words.empty() && std::all_of(p.words.begin(), p.words.end(), [](const std::string& s) {
+        return s == "left" || s == "centre" || s == "right";
+    });
+}
+
+double pointing_angle(const Picture& p) {
+    const std::string& way = p.frame < int(p.words.size()) ? p.words[p.frame] : p.words[0];
+    return (way == "left" ? -45 : way == "right" ? 45 : 0) * PI / 180;
+}
+
 void knob(Pen& pen, const Picture& p) {
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
-    bool labelled = std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    bool pointed = pointed_by_words(p);
+    bool labelled = !pointed && std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
     double r = std::min(w, h) / 2 - 1.5;
     if (labelled && p.frames <= 3) {
         // A few positions: their names in a row above the knob.
@@ -382,7 +405,7 @@ void knob(Pen& pen, const Picture& p) {
     pen.circle(cx, cy, r, PANEL_DARK);
     pen.circle(cx, cy, r - 1, {0.10, 0.10, 0.11});
     pen.circle(cx - r * 0.12, cy - r * 0.12, r * 0.7, {0.20, 0.20, 0.22});
-    double a = knob_angle(p.frame, p.frames);
+    double a = pointed ? pointing_angle(p) : knob_angle(p.frame, p.frames);
     cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
     pen.line(cx + std::sin(a) * r * 0.15, cy - std::cos(a) * r * 0.15, cx + std::sin(a) * (r - 1.5),
              cy - std::cos(a) * (r - 1.5), std::max(1.5, r * 0.22), INK);

@@ -20,7 +20,8 @@ struct Art {
 };
 
 // Words engraved on a gauge's panel: `id` is its background picture, `box` in that picture's
-// pixels; lines separated by '/'.
+// pixels; lines separated by '/'. Words in brackets, "[UP]", are a push button that has no
+// picture of its own, painted on the panel with the words on its cap.
 struct Placard {
     s32 id;
     Box box;
