@@ -23,7 +23,8 @@ enum class Control {
     plain,        // a plate, frame by frame
     toggle,       // a bat-handle toggle; `words` gives each frame's position: up, centre, down
     guard,        // a hinged cover over a switch: closed, open
-    knob,         // a rotary knob; `words` names each frame's position around it
+    knob,         // a rotary knob; `words` names each frame's position around it, or only turns
+                  // it: "left", "centre", "right"
     lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
     button,       // a push button's cap; `words` as for a lamp
     legends,      // lit legends of the buttons in `parts`, one word each
