@@ -17,6 +17,8 @@ struct Art {
     // Frames (or parts, or rows) separated by '|', lines by '/'. A leading "a:", "g:", "w:", "r:"
     // or "b:" gives that frame's legend its own colour.
     std::string_view words;
+    // The picture's size where no mouse area gives it (0: from the records).
+    int width = 0, height = 0;
 };
 
 // Words engraved on a gauge's panel: `id` is its background picture, `box` in that picture's

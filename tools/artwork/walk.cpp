@@ -417,6 +417,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
+            if (art && art->width > 0 && covered[e].empty()) p.width = art->width, p.height = art->height;
             sized[e] = p;
         }
     }
@@ -566,6 +567,13 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 // A drum that rolls through its whole span carries the first digit again
                 // at the end.
                 if (p.span > 9.5) p.bands_y = 11;
+                // A drum whose row spells out its bands, as wide as its longest number.
+                if (art && art->control == Control::drum) {
+                    p.bands_y = static_cast<int>(p.words.size());
+                    std::size_t longest = 1;
+                    for (const std::string& w : p.words) longest = std::max(longest, w.size());
+                    p.width = BAND_WIDTH * static_cast<int>(longest);
+                }
                 p.height = BAND_HEIGHT * p.bands_y;
             }
             plan.pictures.push_back(p);
@@ -573,7 +581,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             window.id = id + 1;
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
-                window.width = BAND_WIDTH;
+                window.width = p.width / p.bands_x;
                 window.height = BAND_HEIGHT;
             }
             plan.pictures.push_back(window);

@@ -30,6 +30,8 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    handle,       // a fire handle; `words` gives each frame's look: stowed, lit, turned
+    drum,         // digits on a drum: an icon's frames or a strip's bands, `words` one number each
 };
 
 enum class Tint { white, amber, green, red, blue };
