@@ -266,6 +266,16 @@ void start_screen(Pen& pen, const Picture& p) {
     }
 }
 
+// A knob with no picture of its own, its index up: the panel shows it where its areas turn it.
+void panel_knob(Pen& pen, const Box& b) {
+    double cx = b.x + b.width / 2.0, cy = b.y + b.height / 2.0, r = std::min(b.width, b.height) / 2.0 - 1;
+    pen.circle(cx + 0.8, cy + 1, r, PANEL_DARK);
+    pen.circle(cx, cy, r, {0.10, 0.10, 0.11});
+    pen.circle(cx - r * 0.12, cy - r * 0.12, r * 0.72, {0.20, 0.20, 0.22});
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx, cy - r * 0.2, cx, cy - r + 1.5, std::max(1.5, r * 0.2), INK);
+}
+
 void background(Pen& pen, const Picture& p) {
     if (p.control == Control::start_screen) return start_screen(pen, p);
     pen.rect(0, 0, p.width, p.height, PANEL);
@@ -276,7 +286,10 @@ void background(Pen& pen, const Picture& p) {
     screws(pen);
     for (const Dial& d : p.dials) dial_face(pen, d);
     for (const Socket& s : p.sockets) socket(pen, s);
-    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    for (const Engraving& e : p.placards) {
+        if (e.control == Control::knob) panel_knob(pen, e.box);
+        pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    }
 }
 
 // The backlight: the dial's marks glowing, the rest shows the face beneath.

@@ -27,6 +27,9 @@ struct Placard {
     s32 id;
     Box box;
     std::string_view words;
+    // Control::knob paints a knob in the box: one the gauge turns by mouse areas alone, with no
+    // picture of its own.
+    Control control = Control::plain;
 };
 
 // One subsystem's pictures: its rows of words and its placards.

@@ -510,7 +510,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.dials = dials_of[id];
             p.sockets = sockets_of[id];
             p.covers = covers_of[id];
-            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words)});
+            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words), pl.control});
             if (p.control == Control::start_screen) p.parts = areas_of[id];
             // The start screen's picture is true colour.
             if (p.control == Control::start_screen) p.bits = 24;

@@ -57,6 +57,7 @@ struct Socket {
 struct Engraving {
     Box box;
     std::string words;
+    Control control = Control::plain;   // knob: a knob on the bare panel, turned by its mouse areas
 };
 
 enum class Look {
