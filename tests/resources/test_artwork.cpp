@@ -430,10 +430,16 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
             case artwork::Control::lamp:
             case artwork::Control::button:
             case artwork::Control::window:
+            case artwork::Control::handle:
                 EXPECT_EQ(p.look, artwork::Look::frame);
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";
                 break;
             case artwork::Control::legends: EXPECT_EQ(words, p.parts.size()) << "a word for each button"; break;
+            case artwork::Control::drum:
+                if (p.look == artwork::Look::frame) {
+                    EXPECT_EQ(words, std::size_t(p.frames)) << "a number for each frame";
+                }
+                break;
             default: break;
             }
         }

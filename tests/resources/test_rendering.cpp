@@ -194,6 +194,104 @@ TEST(Rendering, AButtonWithNoPictureOfItsOwnIsPaintedOnItsPanel) {
     EXPECT_GT(std::abs(face - panel), 20);
 }
 
+std::vector<u32> pixels_of(const host::Image& im, int x, int y, int w, int h) {
+    std::vector<u32> out;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) out.push_back(im.at(i, j));
+    return out;
+}
+
+TEST(Rendering, TheDecisionHeightWindowsReadItsHundredsAndItsTensInStepsOfTen) {
+    host::Cockpit c;
+    c.place("Dhgpws");
+    // The hundreds drum at (48, 16), the tens strip's window beside it.
+    auto windows_at = [&](u32 feet) {
+        c.word("decision_height_ft") = feet;
+        c.update();
+        host::Image im = drawn(c, "Dhgpws");
+        return std::pair{pixels_of(im, 48, 16, 12, 20), pixels_of(im, 60, 16, 28, 20)};
+    };
+    auto [h0, t0] = windows_at(0);
+    auto [h200, t200] = windows_at(200);
+    auto [h250, t250] = windows_at(250);
+    auto [h350, t350] = windows_at(350);
+    auto [h500, t500] = windows_at(500);
+    EXPECT_EQ(t250, t350) << "50 at both";
+    EXPECT_NE(t250, t200);
+    EXPECT_EQ(t0, t200) << "00";
+    EXPECT_EQ(t0, t500) << "00 at the top of the range";
+    EXPECT_EQ(h200, h250);
+    EXPECT_NE(h250, h350);
+    EXPECT_NE(h0, h500);
+}
+
+bool reddish(u32 argb) {
+    u32 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return r > 180 && g < 100 && b < 100;
+}
+
+TEST(Rendering, AFireHandleGlowsOncePulledAndItsGripTiltsWhenTurned) {
+    host::Cockpit c;
+    c.place("Firesw");
+    c.update();
+    // Engine 1's handle, 42 by 60 at (10, 10): the mean height of its glowing pixels in the
+    // left and the right half of the grip.
+    struct Glow {
+        int pixels = 0;
+        double left_y = 0, right_y = 0;
+    };
+    auto glow = [&] {
+        host::Image im = drawn(c, "Firesw");
+        Glow g;
+        int left = 0, right = 0;
+        for (int y = 10; y < 70; ++y)
+            for (int x = 10; x < 52; ++x) {
+                if (!reddish(im.at(x, y))) continue;
+                ++g.pixels;
+                if (x < 31) g.left_y += y, ++left;
+                else g.right_y += y, ++right;
+            }
+        if (left) g.left_y /= left;
+        if (right) g.right_y /= right;
+        return g;
+    };
+    EXPECT_LT(glow().pixels, 20) << "stowed, dark";
+    c.click("Firesw", 0, MOUSE_SECONDARY_CLICK);
+    c.update();
+    Glow lit = glow();
+    EXPECT_GT(lit.pixels, 300);
+    EXPECT_NEAR(lit.left_y, lit.right_y, 1) << "level";
+    c.click("Firesw", 0, MOUSE_SECONDARY_CLICK);
+    c.update();
+    Glow turned = glow();
+    EXPECT_GT(turned.pixels, 300);
+    EXPECT_GT(turned.right_y - turned.left_y, 3) << "turned clockwise";
+}
+
+TEST(Rendering, EachMasterLampLightsItsOwnFaceOnly) {
+    host::Cockpit c;
+    c.place("Masterwarn");
+    c.set(TOKEN_FUEL_TOTAL, 1000);
+    auto lit_pixels = [&](int x) {
+        c.update();
+        host::Image im = drawn(c, "Masterwarn");
+        int n = 0;
+        for (u32 px : pixels_of(im, x, 6, 24, 20)) n += ((px >> 16) & 0xFF) > 200;   // amber and red alike
+        return n;
+    };
+    constexpr int caution_x = 4, warning_x = 30;
+    // An engine running and both start switches off: the caution alone.
+    c.set(TOKEN_ENG1_N2, 60);
+    EXPECT_GT(lit_pixels(caution_x), 200);
+    EXPECT_EQ(lit_pixels(warning_x), 0);
+    // Both engines stopped, a start switch on: the warning alone.
+    c.set(TOKEN_ENG1_N2, 0);
+    c.set(TOKEN_ENG2_N2, 0);
+    c.word("eng1_start_switch") = 1;
+    EXPECT_GT(lit_pixels(warning_x), 200);
+    EXPECT_EQ(lit_pixels(caution_x), 0);
+}
+
 TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
     host::Cockpit c;
     c.place("Masterbat");

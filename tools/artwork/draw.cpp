@@ -555,6 +555,46 @@ void strip(Pen& pen, const Picture& p) {
         }
 }
 
+// One frame of a digit drum, in the strips' figures.
+void drum(Pen& pen, const Picture& p) {
+    pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
+    if (p.frame < int(p.words.size())) pen.text(p.words[p.frame], 0, 0, p.width, p.height, INK, p.height * 0.8);
+}
+
+// A fire handle seen from the front: a T grip on its shaft in a slot, dark when stowed, glowing
+// red when lit, and turned on its shaft a quarter of the way round.
+void fire_handle(Pen& pen, const Picture& p) {
+    std::string look = p.frame < int(p.words.size()) ? p.words[p.frame] : "stowed";
+    bool lit = look != "stowed";
+    double w = p.width, h = p.height, cx = w / 2;
+    Colour red = lit ? tint_colour(Tint::red) : Colour{0.38, 0.07, 0.06};
+    Colour edge{red.r * 0.55, red.g * 0.55, red.b * 0.55};
+    // The slot the shaft runs in.
+    pen.colour(PANEL_DARK);
+    pen.rounded(cx - w * 0.12, h * 0.30, w * 0.24, h * 0.66, 3);
+    cairo_fill(pen.cr);
+    pen.rect(cx - w * 0.06, h * 0.30, w * 0.12, h * 0.56, METAL_DARK);
+    // The grip about its centre, turned 30 degrees once pulled round.
+    double gw = w - 4, gh = std::min(h * 0.34, w * 0.5), gy = 2 + gh / 2;
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, cx, gy);
+    if (look == "turned") cairo_rotate(pen.cr, PI / 6);
+    double sx = look == "turned" ? 0.86 : 1;   // a turned grip stands a little out of the panel
+    if (lit) {
+        pen.colour(red, 0.35);
+        pen.rounded(-gw * sx / 2 - 1.5, -gh / 2 - 1.5, gw * sx + 3, gh + 3, gh / 2);
+        cairo_fill(pen.cr);
+    }
+    pen.colour(edge);
+    pen.rounded(-gw * sx / 2, -gh / 2, gw * sx, gh, gh / 2.4);
+    cairo_fill(pen.cr);
+    pen.colour(red);
+    pen.rounded(-gw * sx / 2 + 1.5, -gh / 2 + 1.5, gw * sx - 3, gh - 3, gh / 2.8);
+    cairo_fill(pen.cr);
+    if (lit) pen.rect(-gw * sx / 2 + 4, -gh / 2 + 2.5, gw * sx - 8, 1.5, {1.0, 0.62, 0.55});
+    cairo_restore(pen.cr);
+}
+
 // A card turned and moved under its window: sky over ground, a horizon and pitch lines.
 void card(Pen& pen, const Picture& p) {
     double w = p.width, h = p.height;
@@ -606,6 +646,8 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
         case Control::flag: flag(pen, p); break;
+        case Control::handle: fire_handle(pen, p); break;
+        case Control::drum: drum(pen, p); break;
         case Control::plain:
         case Control::start_screen: plain(pen, p); break;
         }

@@ -614,6 +614,13 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 if (p.span > 9.5) p.bands_y = 11;
                 // A strip whose words are given has a band for each: 000 to 900 in ten.
                 if (art && p.words.size() > 1) p.bands_y = int(p.words.size());
+                // A drum whose row spells out its bands, as wide as its longest number.
+                if (art && art->control == Control::drum) {
+                    p.bands_y = static_cast<int>(p.words.size());
+                    std::size_t longest = 1;
+                    for (const std::string& w : p.words) longest = std::max(longest, w.size());
+                    p.width = BAND_WIDTH * static_cast<int>(longest);
+                }
                 p.height = BAND_HEIGHT * p.bands_y;
             }
             plan.pictures.push_back(p);
@@ -622,7 +629,9 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
                 // A strip of several digits a band is seen through a window as wide as it.
-                window.width = art && art->width > 0 ? art->width : BAND_WIDTH;
+                window.width = art && art->width > 0                      ? art->width
+                               : art && art->control == Control::drum ? p.width
+                                                                      : BAND_WIDTH;
                 window.height = BAND_HEIGHT;
             }
             plan.pictures.push_back(window);

@@ -34,6 +34,8 @@ enum class Control {
     gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
     flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
                   // window crossed out, "X:words" the words struck through, else lettered on the flag
+    handle,       // a fire handle; `words` gives each frame's look: stowed, lit, turned
+    drum,         // digits on a drum: an icon's frames or a strip's bands, `words` one number each
 };
 
 enum class Tint { white, amber, green, red, blue };
