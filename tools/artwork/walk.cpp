@@ -164,7 +164,10 @@ std::map<const ElementBase*, std::vector<Box>> covered_areas(const std::vector<c
             for (auto& [e, box] : extent) {
                 if (a.x < e->x || a.y < e->y) continue;
                 const std::vector<Box>& mine = covered[e];
-                bool continues = mine.empty() ? !(e->image_flags & cvt::IMAGE_BRIGHT) && a.x == e->x
+                // A flag or a drum only shows: it takes no area below it.
+                const Art* art = art_of(e->bitmap_id);
+                bool shows_only = art && (art->control == Control::flag || art->control == Control::drum);
+                bool continues = mine.empty() ? !(e->image_flags & cvt::IMAGE_BRIGHT) && a.x == e->x && !shows_only
                                               : std::any_of(mine.begin(), mine.end(), [&](const Box& c) {
                                                     return in_line(c, a) && gap_between(c, a) <= JOIN_GAP;
                                                 });
@@ -277,6 +280,44 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
     }
     p.width = side(p.width);
     p.height = side(p.height);
+}
+
+// A lamp with no area of its own: as large as a clickable spot over it lets it be (a spot that
+// starts a few pixels above and left of it), and short of the controls beside it and of the
+// panel's edge.
+constexpr int SPOT_MARGIN = 4, MIN_LAMP_WIDTH = 20;
+
+void fit_lamp(const ElementBase& e, const std::vector<const ElementBase*>& chain, int unlit_end,
+              const std::vector<Box>& areas, const std::map<const ElementBase*, std::vector<Box>>& covered,
+              int gauge_width, Picture& p) {
+    for (const Box& a : areas)
+        if (a.x <= e.x && e.x - a.x <= SPOT_MARGIN && a.y <= e.y && e.y - a.y <= SPOT_MARGIN && (a.x != e.x || a.y != e.y)) {
+            p.width = std::min(p.width, a.x + a.width - e.x);
+            p.height = std::min(p.height, a.y + a.height - e.y);
+        }
+    for (int d = 1; d <= unlit_end && d < int(chain.size()); ++d) {
+        const ElementBase* o = chain[d];
+        if (o == &e || o->kind != cvt::ELEMENT_ICON || o->x <= e.x) continue;
+        Box box{o->x, o->y, 24, 24};
+        if (auto it = covered.find(o); it != covered.end() && !it->second.empty()) {
+            int bottom = o->y;
+            for (const Box& b : it->second) bottom = std::max(bottom, b.y + b.height);
+            box.height = bottom - o->y;
+        }
+        // Narrower than a word, the lamp is left for its panel's layout to place.
+        if (box.y < e.y + p.height && e.y < box.y + box.height && o->x - e.x - 2 >= MIN_LAMP_WIDTH)
+            p.width = std::min(p.width, o->x - e.x - 2);
+    }
+    if (gauge_width > e.x) p.width = std::min(p.width, gauge_width - e.x - 1);
+    p.width = std::max(p.width, 8);   // a spot's own lamp may be smaller than a word
+}
+
+// The mouse area that starts where a button's legend stands and reaches past it: the button's
+// cap, when a shared legend is smaller than this panel's button.
+const Box* cap_of(const ElementBase& e, const Picture& legend, const std::vector<Box>& areas) {
+    for (const Box& a : areas)
+        if (a.x == e.x && a.y == e.y && (a.width > legend.width || a.height > legend.height)) return &a;
+    return nullptr;
 }
 
 // How far down the gauge an element reaches, for the height of its background.
@@ -428,19 +469,12 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             Use u = it->second.first;
             u.lamp = it->second.lamp;
             size_for(u, covered[e], p);
+            if (u.lamp && covered[e].empty())
+                fit_lamp(*e, w.chain, w.unlit_end, w.areas, covered, int(w.gauge->width), p);
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
-            // A flag as wide as its words, a drum's width for two figures; never a control,
-            // whatever area begins where it stands.
-            if (art && art->control == Control::flag) {
-                p.parts.clear();
-                std::size_t longest = 0;
-                for (const std::string& w : split_words(art->words))
-                    longest = std::max(longest, w.size() > 2 && w[1] == ':' ? w.size() - 2 : w.size());
-                p.width = longest <= 2 ? BAND_WIDTH : 26;
-                p.height = 14;
-            }
+            if (art && art->width > 0 && art->height > 0 && covered[e].empty()) p.width = art->width, p.height = art->height;
             sized[e] = p;
         }
     }
@@ -516,6 +550,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
                 } else if (a->control == Control::lamp || a->control == Control::button) {
+                    // A button larger than its legend: its cap, with the legend's window on it.
+                    if (a->control == Control::button)
+                        if (const Box* cap = cap_of(*e, *p, w.areas))
+                            sockets_of[id].push_back({*cap, Control::button, "", a->tint});
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, a->control, std::string(a->words), a->tint});
                 }
             }
@@ -541,7 +579,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.dials = dials_of[id];
             p.sockets = sockets_of[id];
             p.covers = covers_of[id];
-            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words)});
+            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words), pl.face});
             if (p.control == Control::start_screen) p.parts = areas_of[id];
             // The start screen's picture is true colour.
             if (p.control == Control::start_screen) p.bits = 24;
@@ -584,7 +622,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 Picture f = p;
                 f.id = id + k;
                 f.frame = k;
-                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK;
+                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK ||
+                          (p.control == Control::flag && (k >= int(p.words.size()) || p.words[k].empty()));
                 plan.pictures.push_back(f);
             }
             continue;
@@ -598,7 +637,15 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 // A drum that rolls through its whole span carries the first digit again
                 // at the end.
                 if (p.span > 9.5) p.bands_y = 11;
-                if (p.control == Control::drum) p.bands_y = static_cast<int>(p.words.size());   // its own bands
+                // A strip whose words are given has a band for each: 000 to 900 in ten.
+                if (art && p.words.size() > 1) p.bands_y = int(p.words.size());
+                // A drum whose row spells out its bands, as wide as its longest number.
+                if (art && art->control == Control::drum) {
+                    p.bands_y = static_cast<int>(p.words.size());
+                    std::size_t longest = 1;
+                    for (const std::string& w : p.words) longest = std::max(longest, w.size());
+                    p.width = BAND_WIDTH * static_cast<int>(longest);
+                }
                 p.height = BAND_HEIGHT * p.bands_y;
             }
             // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.
@@ -614,7 +661,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             window.id = id + 1;
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
-                window.width = compass_strip ? COMPASS_WINDOW : BAND_WIDTH;
+                // A strip of several digits a band is seen through a window as wide as it.
+                window.width = compass_strip                              ? COMPASS_WINDOW
+                               : art && art->width > 0                    ? art->width
+                               : art && art->control == Control::drum ? p.width
+                                                                      : BAND_WIDTH;
                 window.height = BAND_HEIGHT;
             }
             plan.pictures.push_back(window);

@@ -23,18 +23,22 @@ enum class Control {
     plain,        // a plate, frame by frame
     toggle,       // a bat-handle toggle; `words` gives each frame's position: up, centre, down
     guard,        // a hinged cover over a switch: closed, open
-    knob,         // a rotary knob; `words` names each frame's position around it
+    knob,         // a rotary knob; `words` names each frame's position around it, or only turns
+                  // it: "left", "centre", "right"
     lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
     button,       // a push button's cap; `words` as for a lamp
     legends,      // lit legends of the buttons in `parts`, one word each
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
-    flag,         // a flag or small window on a dial face; `words` gives each frame's word ("" out of view)
-    compass,      // a compass card turned by a sprite
+    gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
+    flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
+                  // window crossed out, "X:words" the words struck through, else lettered on the flag
+    handle,       // a fire handle; `words` gives each frame's look: stowed, lit, turned
+    drum,         // digits on a drum: an icon's frames or a strip's bands, `words` one number each
+    compass,      // a compass card turned by a sprite, or a compass strip moved along
     disk,         // a plain disk turned by a sprite
     bar,          // a course deviation bar turned and moved by a sprite
-    drum,         // a drum's strip; `words` gives its bands' words, top to bottom
     bug,          // a bug on a dial's rim, turned as a needle
     pole,         // a barber pole: a red and white striped pointer
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
@@ -72,6 +76,7 @@ struct Socket {
 struct Engraving {
     Box box;
     std::string words;
+    Control face = Control::plain;   // knob, button or window: a control's face painted in the box
 };
 
 enum class Look {
