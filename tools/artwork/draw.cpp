@@ -838,6 +838,16 @@ void compass_card(Pen& pen, const Picture& p) {
     cairo_new_path(pen.cr);
 }
 
+// The aircraft seen from above, nose up: fuselage, wings and tailplane.
+void aircraft(Pen& pen, const Picture& p) {
+    double w = p.width, h = p.height, cx = w / 2;
+    Colour c = tint_colour(p.tint);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx, h * 0.12, cx, h * 0.88, std::max(1.5, w / 10), c);
+    pen.line(w * 0.1, h * 0.45, w * 0.9, h * 0.45, std::max(1.5, h / 10), c);
+    pen.line(w * 0.32, h * 0.85, w * 0.68, h * 0.85, std::max(1.2, h / 14), c);
+}
+
 // A plain disk: a dark plate with a rim and an index at the top.
 void disk(Pen& pen, const Picture& p) {
     double cx = p.width / 2.0, cy = p.height / 2.0, r = std::min(cx, cy) - 0.5;
@@ -903,6 +913,7 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::flag: flag(pen, p); break;
         case Control::handle: fire_handle(pen, p); break;
         case Control::drum: drum(pen, p); break;
+        case Control::aircraft: aircraft(pen, p); break;
         case Control::plain:
         case Control::start_screen:
         case Control::compass:

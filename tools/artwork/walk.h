@@ -41,6 +41,7 @@ enum class Control {
     bar,          // a course deviation bar turned and moved by a sprite
     bug,          // a bug on a dial's rim, turned as a needle
     pole,         // a barber pole: a red and white striped pointer
+    aircraft,     // the fixed aircraft symbol at a card's middle
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
                   // a full turn (a clock's) plain words stand evenly round it from its first point
 };

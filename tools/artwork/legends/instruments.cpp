@@ -35,6 +35,7 @@ constexpr Art arts[] = {
     {at("Rmi", 20), Control::compass, Tint::white, ""},
     {at("Hsi", 40), Control::compass, Tint::white, ""},
     {at("Hsi", 150), Control::bar, Tint::amber, ""},
+    {at("Hsi", 70), Control::aircraft, Tint::white, ""},
     {at("Airspeed", 20), Control::disk, Tint::white, ""},
     {at("Wiskey", 10), Control::compass, Tint::white, ""},
 
