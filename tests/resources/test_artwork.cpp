@@ -407,6 +407,7 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
             case artwork::Control::knob:
             case artwork::Control::lamp:
             case artwork::Control::button:
+            case artwork::Control::dot:
             case artwork::Control::window:
                 EXPECT_EQ(p.look, artwork::Look::frame);
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";

@@ -218,6 +218,12 @@ void socket(Pen& pen, const Socket& s) {
     std::string legend;
     for (const std::string& f : frames)
         if (!f.empty()) legend = legend_of(f, s.tint).first;
+    if (s.control == Control::dot) {
+        double r = std::min({5.0, b.width / 2.0, b.height / 2.0}) - 0.5;
+        pen.circle(b.x + r + 0.5, b.y + r + 0.5, r, PANEL_DARK);
+        pen.circle(b.x + r + 0.5, b.y + r + 0.5, r - 1, LENS_DARK);
+        return;
+    }
     if (s.control == Control::lamp) {
         pen.colour(PANEL_DARK);
         pen.rounded(b.x - 1, b.y - 1, b.width + 2, b.height + 2, 3);
@@ -308,8 +314,26 @@ void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     pen.circle(px, py, std::max(1.5, base * 1.1), METAL_DARK);
 }
 
+// A lever that throws sideways, "left" or "right": the toggle turned on its side.
+void sideways_toggle(Pen& pen, const Picture& p, bool right) {
+    double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
+    double nut = std::min(w, h) * 0.34;
+    pen.circle(cx, cy, nut + 1, PANEL_DARK);
+    pen.circle(cx, cy, nut, METAL_DARK);
+    pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
+    double tip_x = cx + (right ? 1 : -1) * (w / 2 - std::min(w, h) * 0.22);
+    double thick = std::max(3.0, h * 0.26);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx, cy, tip_x, cy, thick, METAL_DARK);
+    pen.line(cx, cy - thick * 0.15, tip_x, cy - thick * 0.15, thick * 0.55, METAL);
+    double ball = thick * 0.62;
+    pen.circle(tip_x, cy, ball + 0.8, METAL_DARK);
+    pen.circle(tip_x - ball * 0.2, cy - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
+}
+
 void toggle(Pen& pen, const Picture& p) {
     std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
+    if (where == "left" || where == "right") return sideways_toggle(pen, p, where == "right");
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
     double nut = std::min(w, h) * 0.34;
     pen.circle(cx, cy, nut + 1, PANEL_DARK);
@@ -406,6 +430,23 @@ void lamp(Pen& pen, const Picture& p) {
     pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
     cairo_fill(pen.cr);
     pen.text(legend, 2, 2, p.width - 4, p.height - 4, {0.10, 0.09, 0.07});
+}
+
+// A round lamp in the picture's top left corner; a picture that does not glow by itself is the
+// push button the lamp sits in.
+void dot(Pen& pen, const Picture& p) {
+    bool lit = p.frame < int(p.words.size()) && !p.words[p.frame].empty();
+    Colour c = tint_colour(legend_of(lit ? p.words[p.frame] : "", p.tint).second);
+    double r = std::min({5.0, p.width / 2.0, p.height / 2.0}) - 0.5, cx = r + 0.5, cy = r + 0.5;
+    if (!p.lamp) {
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 3);
+        cairo_fill(pen.cr);
+        r = std::min(4.0, std::min(p.width, p.height) / 4.0);
+        cx = p.width / 2.0, cy = p.height / 2.0;
+    }
+    pen.circle(cx, cy, r, PANEL_DARK);
+    pen.circle(cx, cy, r - 1, lit ? c : LENS_DARK);
 }
 
 void legends(Pen& pen, const Picture& p) {
@@ -508,6 +549,7 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::lamp:
         case Control::button: lamp(pen, p); break;
         case Control::legends: legends(pen, p); break;
+        case Control::dot: dot(pen, p); break;
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
         case Control::plain:

@@ -417,6 +417,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
+            // A round lamp with no area of its own is no larger than the lamp.
+            if (art && art->control == Control::dot && covered[e].empty()) p.width = p.height = 10;
             sized[e] = p;
         }
     }
@@ -483,6 +485,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     }
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
+                } else if (a->control == Control::dot) {
+                    sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::dot, "", a->tint});
                 } else if (a->control == Control::lamp || a->control == Control::button) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, a->control, std::string(a->words), a->tint});
                 }

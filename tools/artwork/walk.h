@@ -26,6 +26,7 @@ enum class Control {
     knob,         // a rotary knob; `words` names each frame's position around it
     lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
     button,       // a push button's cap; `words` as for a lamp
+    dot,          // a small round lamp, alone or in a push button's cap; `words` "" dark, else lit
     legends,      // lit legends of the buttons in `parts`, one word each
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
