@@ -42,9 +42,13 @@ constexpr Placard placards[] = {
     {at("Fuelc", 0), {35, 44, 40, 9}, "LB x 1000"},
     {at("Fuelc", 0), {68, 90, 30, 10}, "TEST"},
 
-    {at("Coltsw", 0), {1, 13, 11, 14}, "L"},
-    {at("Coltsw", 0), {114, 13, 11, 14}, "R"},
-    {at("Coltsw", 0), {49, 9, 28, 22}, "FUEL/IND"},
+    // Each selector's positions: up the tank quantity, left the fuel flow, right 000.
+    {at("Coltsw", 0), {18, 0, 24, 8}, "QTY"},
+    {at("Coltsw", 0), {0, 15, 18, 9}, "FLOW"},
+    {at("Coltsw", 0), {42, 15, 18, 9}, "000"},
+    {at("Coltsw", 0), {84, 0, 24, 8}, "QTY"},
+    {at("Coltsw", 0), {66, 15, 18, 9}, "FLOW"},
+    {at("Coltsw", 0), {108, 15, 18, 9}, "000"},
 
     {at("Ffsys", 0), {34, 9, 12, 11}, "L"},
     {at("Ffsys", 0), {54, 9, 40, 11}, "GROSS WT"},
