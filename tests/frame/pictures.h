@@ -69,7 +69,9 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
         const auto& r = reinterpret_cast<const cvt::ElementString&>(*e);
         EXPECT_EQ(r.source_1.token, p.token);
         EXPECT_EQ(r.source_2.token, p.token_2);
-        if (p.max_length) EXPECT_EQ(r.max_length, p.max_length);
+        if (p.max_length) {
+            EXPECT_EQ(r.max_length, p.max_length);
+        }
         EXPECT_NE(r.callback, nullptr);
     } else if (p.kind == cvt::ELEMENT_SLIDER) {
         const auto& r = reinterpret_cast<const cvt::ElementSlider&>(*e);

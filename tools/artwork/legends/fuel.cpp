@@ -13,8 +13,8 @@ constexpr Art arts[] = {
     {at("Coltsw", 10), Control::knob, Tint::white, "centre|left|right"},
 
     {at("Ffsys", 10), Control::dot, Tint::green, "|on"},
-    {at("Ffsys", 20), Control::dot, Tint::amber, "|on"},
-    {at("Ffsys", 30), Control::dot, Tint::blue, "|on"},
+    {at("Ffsys", 20), Control::dot, Tint::amber, "|on", 10, 10},
+    {at("Ffsys", 30), Control::dot, Tint::blue, "|on", 10, 10},
 };
 
 constexpr Placard placards[] = {
@@ -53,8 +53,11 @@ constexpr Placard placards[] = {
     {at("Ffsys", 0), {34, 9, 12, 11}, "L"},
     {at("Ffsys", 0), {54, 9, 40, 11}, "GROSS WT"},
     {at("Ffsys", 0), {100, 9, 14, 11}, "R"},
-    {at("Ffsys", 0), {9, 58, 26, 18}, "POWER"},
-    {at("Ffsys", 0), {77, 58, 26, 18}, "RESET"},
+    {at("Ffsys", 0), {6, 22, 40, 20}, "", Control::window},
+    {at("Ffsys", 0), {54, 22, 40, 20}, "", Control::window},
+    {at("Ffsys", 0), {100, 22, 40, 20}, "", Control::window},
+    {at("Ffsys", 0), {8, 56, 28, 22}, "POWER", Control::button},
+    {at("Ffsys", 0), {76, 56, 28, 22}, "RESET", Control::button},
     {at("Ffsys", 0), {39, 44, 34, 11}, "FUEL USED"},
     {at("Ffsys", 0), {107, 44, 34, 11}, "FUEL ONLY"},
 };

@@ -56,8 +56,8 @@ constexpr Placard placards[] = {
     {at("Aimain", 0), {50, 101, 24, 10}, "L"},
     {at("Aimain", 0), {80, 101, 24, 10}, "R"},
 
-    {at("Aitest", 0), {1, 24, 34, 18}, "ANTI-ICE/TEST"},
-    {at("Aitestfsx", 0), {1, 24, 34, 18}, "ANTI-ICE/TEST"},
+    {at("Aitest", 0), {6, 23, 24, 17}, "TEST", Control::button},
+    {at("Aitestfsx", 0), {6, 23, 24, 17}, "TEST", Control::button},
 };
 }  // namespace
 
