@@ -56,8 +56,9 @@ constexpr Placard placards[] = {
     {at("Aimain", 0), {50, 101, 24, 10}, "L"},
     {at("Aimain", 0), {80, 101, 24, 10}, "R"},
 
-    {at("Aitest", 0), {6, 23, 24, 17}, "TEST", Control::button},
-    {at("Aitestfsx", 0), {6, 23, 24, 17}, "TEST", Control::button},
+    // The push button's area reaches under the lamp above it: its words, not a painted cap.
+    {at("Aitest", 0), {1, 24, 34, 18}, "ANTI-ICE/TEST"},
+    {at("Aitestfsx", 0), {1, 24, 34, 18}, "ANTI-ICE/TEST"},
 };
 }  // namespace
 
