@@ -136,4 +136,19 @@ TEST(DrawnLamps, TotaliserDotsAreAsSmallAsTheLampWithTheirFacesOnThePanel) {
     EXPECT_EQ(faces, 4) << "two dots a side";
 }
 
+// The SHUT lamp's unlit copy does not glow, yet its picture, a lamp elsewhere, shows nothing when
+// dark: its lens is painted on the panel so that the dark lamp is still seen.
+TEST(DrawnLamps, DarkShutLampLeavesItsLensOnThePanelThoughItsCopyDoesNotGlow) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    auto it = std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                           [](const artwork::Picture& p) { return p.id == cvt::pictures_of("Fuelshut"); });
+    ASSERT_NE(it, plan.pictures.end());
+    ASSERT_EQ(it->sockets.size(), 1u);
+    const artwork::Socket& lens = it->sockets[0];
+    EXPECT_EQ(lens.box.x, 8);
+    EXPECT_EQ(lens.box.y, 8);
+    EXPECT_NE(lens.words.find("SHUT"), std::string::npos);
+}
+
 }  // namespace

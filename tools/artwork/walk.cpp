@@ -468,6 +468,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         return s == sized.end() ? nullptr : &s->second;
     };
 
+    auto is_lamp = [&](const ElementBase* e) {
+        auto it = claims.find(e->bitmap_id);
+        return it != claims.end() && it->second.lamp;
+    };
+
     std::map<s32, std::pair<int, int>> background_size;   // width, height
     std::map<s32, bool> background_shows;                  // some gauge draws a picture over it
     std::map<s32, std::vector<Dial>> dials_of;             // by background
@@ -511,7 +516,9 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 auto& list = dials_of[id];
                 bool same = std::any_of(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
                 if (!same) list.push_back(dial);
-            } else if (e->kind == cvt::ELEMENT_ICON && (e->image_flags & cvt::IMAGE_BRIGHT)) {
+            } else if (e->kind == cvt::ELEMENT_ICON && ((e->image_flags & cvt::IMAGE_BRIGHT) || is_lamp(e))) {
+                // A lamp's picture shows nothing when dark, also where this gauge's copy of it
+                // does not glow.
                 const Picture* p = picture_of(e);
                 const Art* a = art_of(e->bitmap_id);
                 if (!p || !a) continue;
