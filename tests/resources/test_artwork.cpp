@@ -408,6 +408,7 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
             case artwork::Control::lamp:
             case artwork::Control::button:
             case artwork::Control::window:
+            case artwork::Control::lever:
                 EXPECT_EQ(p.look, artwork::Look::frame);
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";
                 break;

@@ -218,6 +218,8 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
     case cvt::ELEMENT_ICON: {
         p.width = u.lamp ? 36 : 24;
         p.height = u.lamp ? 20 : 24;
+        // A lamp near the right edge of a narrow gauge is narrowed to end two pixels inside it.
+        if (int room = int(u.gauge->width) - e.x - 2; u.lamp && room >= 12 && room < p.width) p.width = room;
         if (!covered.empty()) {
             int right = e.x, bottom = e.y;
             for (const Box& b : covered) {

@@ -30,6 +30,7 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    lever,        // a lever in its slot, frame 0 at the bottom; `words` names each frame's detent
 };
 
 enum class Tint { white, amber, green, red, blue };
