@@ -323,7 +323,7 @@ void toggle(Pen& pen, const Picture& p) {
     if (reach != 0 || sideways != 0) {
         cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
         pen.line(cx, cy, tip_x, tip_y, thick, METAL_DARK);
-        pen.line(cx - thick * 0.15, cy - thick * 0.15 * std::abs(sideways), tip_x - thick * 0.15 * std::abs(reach),
+        pen.line(cx - thick * 0.15 * std::abs(reach), cy - thick * 0.15 * std::abs(sideways), tip_x - thick * 0.15 * std::abs(reach),
                  tip_y - thick * 0.15 * std::abs(sideways), thick * 0.55, METAL);
     }
     double ball = thick * (reach == 0 && sideways == 0 ? 0.75 : 0.62);
