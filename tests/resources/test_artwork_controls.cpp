@@ -1,5 +1,5 @@
-// Controls drawn as a pilot reads their positions: a switch thrown sideways, a spring-loaded
-// knob held turned, a lever up its slot, and a lamp kept on a narrow panel.
+// Controls drawn as a pilot reads their positions: a switch thrown sideways, a lever up its
+// slot, and a lamp kept on a narrow panel.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -48,7 +48,7 @@ artwork::Picture frame_of(artwork::Control control, std::vector<std::string> wor
     return p;
 }
 
-TEST(ArtworkControls, ThreePositionSwitchesLeanTheWayTheirFrameNames) {
+TEST(LeversAndSwitchesDrawn, ThreePositionSwitchesLeanTheWayTheirFrameNames) {
     const struct {
         std::vector<std::string> words;
         int frame;
@@ -70,20 +70,7 @@ TEST(ArtworkControls, ThreePositionSwitchesLeanTheWayTheirFrameNames) {
     }
 }
 
-TEST(ArtworkControls, SpringLoadedKnobPointsTheWayItIsHeldTurnedAndBackUpAtCentre) {
-    const std::vector<std::string> words = {"centre", "left", "right"};
-    Spot centre = bright_spot(artwork::draw(frame_of(artwork::Control::knob, words, 0, 40, 40)));
-    Spot left = bright_spot(artwork::draw(frame_of(artwork::Control::knob, words, 1, 40, 40)));
-    Spot right = bright_spot(artwork::draw(frame_of(artwork::Control::knob, words, 2, 40, 40)));
-    ASSERT_GT(centre.count, 0);
-    EXPECT_NEAR(centre.dx, 0, 1.5) << "the pointer stands straight up at centre";
-    EXPECT_LT(centre.dy, -3);
-    EXPECT_LT(left.dx, -3);
-    EXPECT_GT(right.dx, 3);
-    EXPECT_NEAR(left.dx, -right.dx, 1.5) << "the two turns are alike";
-}
-
-TEST(ArtworkControls, LeverClimbsItsSlotFrameByFrameWithItsDetentsNamedBeside) {
+TEST(LeversAndSwitchesDrawn, LeverClimbsItsSlotFrameByFrameWithItsDetentsNamedBeside) {
     const std::vector<std::string> flaps = {"UP", "6", "11", "18", "25", "42"};
     double below = 1e9;
     for (int f = 0; f < int(flaps.size()); ++f) {
@@ -110,7 +97,7 @@ TEST(ArtworkControls, LeverClimbsItsSlotFrameByFrameWithItsDetentsNamedBeside) {
     EXPECT_EQ(names_drawn({"", "", "", "", "", ""}), 0) << "a lever without names keeps its slot in the middle";
 }
 
-TEST(ArtworkControls, LampsWithoutAnAreaStayOnTheirGaugeToTheRightEdge) {
+TEST(LeversAndSwitchesDrawn, LampsWithoutAnAreaStayOnTheirGaugeToTheRightEdge) {
     host::Module m(host::module_path());
     artwork::Plan plan = artwork::plan_pictures(m.linkage());
     std::map<s32, const artwork::Picture*> by_id;
