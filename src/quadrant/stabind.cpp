@@ -32,8 +32,8 @@ constexpr auto layer = elements(
     Icon{.id = P + 10, .x = 70, .y = 86, .show = button_picture<stabind_sw_b>},   // B, on the right
     Icon{.id = P + 10, .x = 38, .y = 86, .show = button_picture<stabind_sw_a>},   // A, in the middle
     Needle{.id = P + 20, .x = 51, .y = 40, .pivot_x = 2, .pivot_y = 30, .show = stabind_needle, .token = TOKEN_BANK_POINTER},
-    Slider{.id = P + 30, .x = 46, .y = 64, .scale_x = -30, .show_x = stabind_horizontal, .token_x = TOKEN_STABIND_X},
-    Slider{.id = P + 40, .x = 78, .y = 36, .scale_y = -30, .show_y = stabind_vertical, .token_y = TOKEN_STAB_TRIM});
+    Slider{.id = P + 30, .x = 39, .y = 64, .scale_x = -30, .show_x = stabind_horizontal, .token_x = TOKEN_STABIND_X},
+    Slider{.id = P + 40, .x = 78, .y = 34, .scale_y = -30, .show_y = stabind_vertical, .token_y = TOKEN_STAB_TRIM});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 

@@ -97,6 +97,26 @@ TEST(LeversAndSwitchesDrawn, LeverClimbsItsSlotFrameByFrameWithItsDetentsNamedBe
     EXPECT_EQ(names_drawn({"", "", "", "", "", ""}), 0) << "a lever without names keeps its slot in the middle";
 }
 
+TEST(LeversAndSwitchesDrawn, PointersTurnTowardTheScaleTheirWordsName) {
+    const struct {
+        const char* way;
+        double dx, dy;   // from the picture's centre to the ink's, in the tip's direction
+    } cases[] = {{"", +1, 0}, {"up", 0, -1}, {"left", -1, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.way);
+        artwork::Picture p;
+        p.look = artwork::Look::slider;
+        p.width = 24;
+        p.height = 24;
+        if (*k.way) p.words = {k.way};
+        Spot s = bright_spot(artwork::draw(p));
+        ASSERT_GT(s.count, 0);
+        // A triangle's ink lies toward its base, away from its tip.
+        EXPECT_NEAR(s.dx, -k.dx * 4, 1.5);
+        EXPECT_NEAR(s.dy, -k.dy * 4, 1.5);
+    }
+}
+
 TEST(LeversAndSwitchesDrawn, LampsWithoutAnAreaStayOnTheirGaugeToTheRightEdge) {
     host::Module m(host::module_path());
     artwork::Plan plan = artwork::plan_pictures(m.linkage());

@@ -653,11 +653,24 @@ void window(Pen& pen, const Picture& p) {
     cairo_set_operator(pen.cr, CAIRO_OPERATOR_OVER);
 }
 
+// A pointer, to the right unless its words turn it: "up" or "left" toward the scale it reads.
 void slider(Pen& pen, const Picture& p) {
+    std::string way = p.words.empty() ? "" : p.words[0];
+    double w = p.width, h = p.height;
     pen.colour(INK);
-    cairo_move_to(pen.cr, 0, 0);
-    cairo_line_to(pen.cr, p.width, p.height / 2.0);
-    cairo_line_to(pen.cr, 0, p.height);
+    if (way == "up") {
+        cairo_move_to(pen.cr, w / 2.0, 0);
+        cairo_line_to(pen.cr, w, h);
+        cairo_line_to(pen.cr, 0, h);
+    } else if (way == "left") {
+        cairo_move_to(pen.cr, 0, h / 2.0);
+        cairo_line_to(pen.cr, w, 0);
+        cairo_line_to(pen.cr, w, h);
+    } else {
+        cairo_move_to(pen.cr, 0, 0);
+        cairo_line_to(pen.cr, w, h / 2.0);
+        cairo_line_to(pen.cr, 0, h);
+    }
     cairo_close_path(pen.cr);
     cairo_fill(pen.cr);
 }

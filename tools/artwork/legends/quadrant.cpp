@@ -19,8 +19,11 @@ constexpr Art arts[] = {
     {at("Liftdump", 10), Control::lamp, Tint::white, "|IN|a:RDY|g:OUT"},
 
     {at("Trim", 10), Control::knob, Tint::white, "centre|left|right"},
+    {at("Trim", 20), Control::arrow, Tint::white, "up"},   // the pointer under the knob's setting
     {at("Sbrakelg", 10), Control::lamp, Tint::amber, "|SPEED/BRAKE"},
     {at("Stabind", 10), Control::button, Tint::white, "|ON"},
+    {at("Stabind", 30), Control::arrow, Tint::white, "up"},     // horizontal pointer under the dial
+    {at("Stabind", 40), Control::arrow, Tint::white, "left"},   // vertical pointer at its side
 
     {at("Gear", 10), Control::lever, Tint::white, "DN||UP"},
     {at("Gearind", 20), Control::lamp, Tint::amber, "|"},
@@ -55,8 +58,8 @@ constexpr Placard placards[] = {
     {at("Ldmain", 0), {38, 3, 28, 12}, "EXTEND"},
     {at("Ldmain", 0), {68, 3, 28, 12}, "ARM"},
 
-    {at("Trim", 0), {20, 12, 30, 26}, "UP"},
-    {at("Trim", 0), {20, 42, 30, 26}, "DN"},
+    {at("Trim", 0), {20, 10, 30, 30}, "UP", Control::button},   // the trim switch, painted on the panel
+    {at("Trim", 0), {20, 40, 30, 30}, "DN", Control::button},
     {at("Trim", 0), {60, 40, 52, 14}, "TRIM"},
     {at("Trim", 0), {106, 34, 12, 12}, "L"},
     {at("Trim", 0), {162, 34, 12, 12}, "R"},
