@@ -78,9 +78,9 @@ constexpr Placard placards[] = {
 
     {at("Cabalt", 0), {10, 6, 143, 14}, "CABIN PRESSURE CONTROL"},
     {at("Cabalt", 0), {62, 58, 38, 11}, "CABIN ALT"},
-    {at("Cabalt", 0), {10, 135, 30, 14}, "DOWN", Control::button},
-    {at("Cabalt", 0), {124, 135, 30, 14}, "UP", Control::button},
-    {at("Cabalt", 0), {66, 137, 30, 14}, "BARO", Control::button},
+    {at("Cabalt", 0), {10, 130, 30, 24}, "DOWN", Control::button},
+    {at("Cabalt", 0), {124, 130, 30, 24}, "UP", Control::button},
+    {at("Cabalt", 0), {66, 134, 30, 20}, "BARO", Control::button},
 
     {at("Ramair", 0), {6, 8, 44, 11}, "RAM AIR"},
 };

@@ -26,7 +26,7 @@ constexpr Art arts[] = {
 };
 
 constexpr Placard placards[] = {
-    {at("Dhgpws", 0), {44, 46, 32, 28}, "", Control::knob},
+    {at("Dhgpws", 0), {40, 46, 40, 28}, "", Control::knob},
     {at("Dhgpws", 0), {40, 38, 40, 8}, "DH"},
     {at("Dhgpws", 0), {86, 57, 36, 10}, "PANEL"},
 };
