@@ -431,6 +431,7 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
             case artwork::Control::button:
             case artwork::Control::dot:
             case artwork::Control::window:
+            case artwork::Control::lever:
             case artwork::Control::handle:
                 EXPECT_EQ(p.look, artwork::Look::frame);
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";

@@ -32,6 +32,7 @@ enum class Control {
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    lever,        // a lever in its slot, frame 0 at the bottom; `words` names each frame's detent
     gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
     flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
                   // window crossed out, "X:words" the words struck through, else lettered on the flag
