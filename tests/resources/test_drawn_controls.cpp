@@ -26,7 +26,6 @@ Colour at(const artwork::Canvas& c, int x, int y) {
 }
 
 bool bright(Colour c) { return c.r > 180 && c.g > 180 && c.b > 180; }
-bool same(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 bool white(Colour c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool nothing(Colour c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 
