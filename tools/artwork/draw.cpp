@@ -346,6 +346,12 @@ void socket(Pen& pen, const Socket& s) {
     std::string legend;
     for (const std::string& f : frames)
         if (!f.empty()) legend = legend_of(f, s.tint).first;
+    if (s.control == Control::dot) {
+        double r = std::min({5.0, b.width / 2.0, b.height / 2.0}) - 0.5;
+        pen.circle(b.x + r + 0.5, b.y + r + 0.5, r, PANEL_DARK);
+        pen.circle(b.x + r + 0.5, b.y + r + 0.5, r - 1, LENS_DARK);
+        return;
+    }
     if (s.control == Control::lamp) {
         pen.colour(PANEL_DARK);
         pen.rounded(b.x - 1, b.y - 1, b.width + 2, b.height + 2, 3);
@@ -523,24 +529,45 @@ void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     pen.circle(px, py, std::max(1.5, base * 1.1), METAL_DARK);
 }
 
+// A lever that throws sideways, "left" or "right": the toggle turned on its side.
+void sideways_toggle(Pen& pen, const Picture& p, bool right) {
+    double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
+    double nut = std::min(w, h) * 0.34;
+    pen.circle(cx, cy, nut + 1, PANEL_DARK);
+    pen.circle(cx, cy, nut, METAL_DARK);
+    pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
+    double tip_x = cx + (right ? 1 : -1) * (w / 2 - std::min(w, h) * 0.22);
+    double thick = std::max(3.0, h * 0.26);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx, cy, tip_x, cy, thick, METAL_DARK);
+    pen.line(cx, cy - thick * 0.15, tip_x, cy - thick * 0.15, thick * 0.55, METAL);
+    double ball = thick * 0.62;
+    pen.circle(tip_x, cy, ball + 0.8, METAL_DARK);
+    pen.circle(tip_x - ball * 0.2, cy - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
+}
+
 void toggle(Pen& pen, const Picture& p) {
     std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
+    if (where == "left" || where == "right") return sideways_toggle(pen, p, where == "right");
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
     double nut = std::min(w, h) * 0.34;
     pen.circle(cx, cy, nut + 1, PANEL_DARK);
     pen.circle(cx, cy, nut, METAL_DARK);
     pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
     double reach = where == "up" ? -1 : where == "down" ? 1 : 0;
+    double sideways = where == "left" ? -1 : where == "right" ? 1 : 0;   // a switch thrown across
     double tip_y = cy + reach * (h / 2 - std::min(w, h) * 0.22);
-    double thick = std::max(3.0, w * 0.26);
-    if (reach != 0) {
+    double tip_x = cx + sideways * (w / 2 - std::min(w, h) * 0.22);
+    double thick = std::max(3.0, std::min(w, h) * 0.26);
+    if (reach != 0 || sideways != 0) {
         cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
-        pen.line(cx, cy, cx, tip_y, thick, METAL_DARK);
-        pen.line(cx - thick * 0.15, cy, cx - thick * 0.15, tip_y, thick * 0.55, METAL);
+        pen.line(cx, cy, tip_x, tip_y, thick, METAL_DARK);
+        pen.line(cx - thick * 0.15 * std::abs(reach), cy - thick * 0.15 * std::abs(sideways), tip_x - thick * 0.15 * std::abs(reach),
+                 tip_y - thick * 0.15 * std::abs(sideways), thick * 0.55, METAL);
     }
-    double ball = thick * (reach == 0 ? 0.75 : 0.62);
-    pen.circle(cx, tip_y, ball + 0.8, METAL_DARK);
-    pen.circle(cx - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
+    double ball = thick * (reach == 0 && sideways == 0 ? 0.75 : 0.62);
+    pen.circle(tip_x, tip_y, ball + 0.8, METAL_DARK);
+    pen.circle(tip_x - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
 }
 
 // Toggles a toggle's width apart across the picture, their levers joined by a bar.
@@ -631,6 +658,41 @@ void knob(Pen& pen, const Picture& p) {
              cy - std::cos(a) * (r - 1.5), std::max(1.5, r * 0.22), INK);
 }
 
+// A lever in its slot: frame 0 at the bottom of the travel, each frame a step further up (a
+// thrust lever pushed forward, the gear lever raised). Named detents stand beside the slot.
+void lever(Pen& pen, const Picture& p) {
+    double w = p.width, h = p.height;
+    int n = std::max(1, p.frames);
+    bool labelled = std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    double labels = labelled ? std::round(w * 0.42) : 0;
+    double room = w - labels, slot_x = labels + room / 2;
+    double grip_h = std::clamp(h / (n + 3), 6.0, 14.0), grip_w = std::max(6.0, room - 4);
+    double top = grip_h / 2 + 1, bottom = h - grip_h / 2 - 1;
+    auto place = [&](int k) { return n == 1 ? (top + bottom) / 2 : bottom - (bottom - top) * k / (n - 1); };
+    double slot_w = std::max(3.0, room * 0.2);
+    pen.colour(PANEL_DARK);
+    pen.rounded(slot_x - slot_w / 2 - 1, top - 3, slot_w + 2, bottom - top + 6, slot_w / 2 + 1);
+    cairo_fill(pen.cr);
+    pen.colour({0.04, 0.04, 0.05});
+    pen.rounded(slot_x - slot_w / 2, top - 2, slot_w, bottom - top + 4, slot_w / 2);
+    cairo_fill(pen.cr);
+    for (int k = 0; labelled && k < n && k < int(p.words.size()); ++k) {
+        if (p.words[k].empty()) continue;
+        double y = place(k);
+        pen.text(p.words[k], 0, y - 5, labels, 10, k == p.frame ? INK : ENGRAVED, 8);
+        pen.line(labels - 1, y, slot_x - slot_w / 2 - 1, y, 1, ENGRAVED);
+    }
+    double y = place(std::clamp(p.frame, 0, n - 1));
+    pen.rect(slot_x - std::max(1.5, slot_w * 0.3), y, 2 * std::max(1.5, slot_w * 0.3), bottom + 2 - y, METAL_DARK);
+    pen.colour(PANEL_DARK);
+    pen.rounded(slot_x - grip_w / 2, y - grip_h / 2, grip_w, grip_h, 3);
+    cairo_fill(pen.cr);
+    pen.colour(METAL);
+    pen.rounded(slot_x - grip_w / 2 + 1, y - grip_h / 2 + 1, grip_w - 2, grip_h - 2, 2.5);
+    cairo_fill(pen.cr);
+    pen.rect(slot_x - grip_w / 2 + 2, y - grip_h / 2 + 1.5, grip_w - 4, std::max(1.0, grip_h * 0.22), {0.92, 0.93, 0.94});
+}
+
 void lamp(Pen& pen, const Picture& p) {
     auto [legend, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
     Colour lit = tint_colour(tint);
@@ -655,6 +717,23 @@ void lamp(Pen& pen, const Picture& p) {
     pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
     cairo_fill(pen.cr);
     pen.text(legend, 2, 2, p.width - 4, p.height - 4, ink);
+}
+
+// A round lamp in the picture's top left corner; a picture that does not glow by itself is the
+// push button the lamp sits in.
+void dot(Pen& pen, const Picture& p) {
+    bool lit = p.frame < int(p.words.size()) && !p.words[p.frame].empty();
+    Colour c = tint_colour(legend_of(lit ? p.words[p.frame] : "", p.tint).second);
+    double r = std::min({5.0, p.width / 2.0, p.height / 2.0}) - 0.5, cx = r + 0.5, cy = r + 0.5;
+    if (!p.lamp) {
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 3);
+        cairo_fill(pen.cr);
+        r = std::min(4.0, std::min(p.width, p.height) / 4.0);
+        cx = p.width / 2.0, cy = p.height / 2.0;
+    }
+    pen.circle(cx, cy, r, PANEL_DARK);
+    pen.circle(cx, cy, r - 1, lit ? c : LENS_DARK);
 }
 
 // A row of buttons' legends, all in one size: the largest at which the longest fits its cap.
@@ -871,11 +950,24 @@ void window(Pen& pen, const Picture& p) {
     cairo_set_operator(pen.cr, CAIRO_OPERATOR_OVER);
 }
 
+// A pointer, to the right unless its words turn it: "up" or "left" toward the scale it reads.
 void slider(Pen& pen, const Picture& p) {
+    std::string way = p.words.empty() ? "" : p.words[0];
+    double w = p.width, h = p.height;
     pen.colour(INK);
-    cairo_move_to(pen.cr, 0, 0);
-    cairo_line_to(pen.cr, p.width, p.height / 2.0);
-    cairo_line_to(pen.cr, 0, p.height);
+    if (way == "up") {
+        cairo_move_to(pen.cr, w / 2.0, 0);
+        cairo_line_to(pen.cr, w, h);
+        cairo_line_to(pen.cr, 0, h);
+    } else if (way == "left") {
+        cairo_move_to(pen.cr, 0, h / 2.0);
+        cairo_line_to(pen.cr, w, 0);
+        cairo_line_to(pen.cr, w, h);
+    } else {
+        cairo_move_to(pen.cr, 0, 0);
+        cairo_line_to(pen.cr, w, h / 2.0);
+        cairo_line_to(pen.cr, 0, h);
+    }
     cairo_close_path(pen.cr);
     cairo_fill(pen.cr);
 }
@@ -908,8 +1000,10 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::lamp:
         case Control::button: lamp(pen, p); break;
         case Control::legends: legends(pen, p); break;
+        case Control::dot: dot(pen, p); break;
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
+        case Control::lever: lever(pen, p); break;
         case Control::flag: flag(pen, p); break;
         case Control::handle: fire_handle(pen, p); break;
         case Control::drum: drum(pen, p); break;

@@ -485,6 +485,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         return s == sized.end() ? nullptr : &s->second;
     };
 
+    auto is_lamp = [&](const ElementBase* e) {
+        auto it = claims.find(e->bitmap_id);
+        return it != claims.end() && it->second.lamp;
+    };
+
     std::map<s32, std::pair<int, int>> background_size;   // width, height
     std::map<s32, bool> background_shows;                  // some gauge draws a picture over it
     std::map<s32, std::vector<Dial>> dials_of;             // by background
@@ -536,7 +541,9 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     same->radius = std::max(same->radius, dial.radius);
                     if (same->labels.empty()) same->labels = dial.labels;
                 }
-            } else if (e->kind == cvt::ELEMENT_ICON && (e->image_flags & cvt::IMAGE_BRIGHT)) {
+            } else if (e->kind == cvt::ELEMENT_ICON && ((e->image_flags & cvt::IMAGE_BRIGHT) || is_lamp(e))) {
+                // A lamp's picture shows nothing when dark, also where this gauge's copy of it
+                // does not glow.
                 const Picture* p = picture_of(e);
                 const Art* a = art_of(e->bitmap_id);
                 if (!p || !a) continue;
@@ -549,6 +556,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     }
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
+                } else if (a->control == Control::dot) {
+                    sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::dot, "", a->tint});
                 } else if (a->control == Control::lamp || a->control == Control::button) {
                     // A button larger than its legend: its cap, with the legend's window on it.
                     if (a->control == Control::button)

@@ -27,10 +27,12 @@ enum class Control {
                   // it: "left", "centre", "right"
     lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
     button,       // a push button's cap; `words` as for a lamp
+    dot,          // a small round lamp, alone or in a push button's cap; `words` "" dark, else lit
     legends,      // lit legends of the buttons in `parts`, one word each
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    lever,        // a lever in its slot, frame 0 at the bottom; `words` names each frame's detent
     gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
     flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
                   // window crossed out, "X:words" the words struck through, else lettered on the flag
