@@ -72,4 +72,33 @@ TEST(ArtworkDials, EveryWordASheetGivesIsDrawnAndNoTwoNumbersOfADialTouch) {
     EXPECT_GT(dials, 0);
 }
 
+// Meters whose needles share one picture each stand on a dial of their own: each dial shows its
+// own words, in the order of the needles, and no other's.
+TEST(ArtworkDials, NeedlesSharingAPictureShowEachTheirOwnDialsWords) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    const struct {
+        const char* gauge;
+        std::vector<std::vector<std::string>> words;   // per dial, sorted
+    } cases[] = {
+        {"Acdc", {{"380", "400", "420"}, {"0", "180", "270", "360", "90"}, {"0", "30", "60", "90"},
+                  {"-120", "-60", "0", "120", "60"}}},
+        {"Sbrake", {{"0", "60"}, {"-3", "0", "9"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        auto p = std::find_if(plan.pictures.begin(), plan.pictures.end(), [&](const artwork::Picture& q) {
+            return q.gauge == c.gauge && q.look == artwork::Look::background;
+        });
+        ASSERT_NE(p, plan.pictures.end());
+        ASSERT_EQ(p->dials.size(), c.words.size());
+        for (std::size_t j = 0; j < c.words.size(); ++j) {
+            std::vector<std::string> drawn;
+            for (const artwork::DialWord& w : artwork::dial_words(p->dials[j])) drawn.push_back(w.text);
+            std::sort(drawn.begin(), drawn.end());
+            EXPECT_EQ(drawn, c.words[j]) << "dial " << j;
+        }
+    }
+}
+
 }  // namespace

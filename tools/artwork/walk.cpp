@@ -207,6 +207,13 @@ std::vector<Label> dial_labels(std::string_view words) {
     return labels;
 }
 
+// Needles that share one picture but stand on dials of their own take their words in chain
+// order, one dial's words after another's separated by '#'; with no '#' every dial takes them all.
+std::string_view dial_section(std::string_view words, int nth) {
+    for (std::size_t hash; nth > 0 && (hash = words.find('#')) != std::string_view::npos; --nth) words = words.substr(hash + 1);
+    return words.substr(0, words.find('#'));
+}
+
 int bitmaps_taken(const ElementBase& e) {
     switch (e.kind) {
     case cvt::ELEMENT_ICON: return static_cast<int>(reinterpret_cast<const cvt::ElementIcon&>(e).frame_count);
@@ -518,6 +525,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         areas_of.try_emplace(id, w.areas);
 
         // The unlit layer's needles get their dials, its lamps and buttons their faces.
+        std::map<s32, int> needles_of_picture;
         for (int d = 1; d <= w.unlit_end && d < static_cast<int>(w.chain.size()); ++d) {
             const ElementBase* e = w.chain[d];
             if (e->kind == cvt::ELEMENT_ICON || e->kind == cvt::ELEMENT_STATIC_IMAGE)
@@ -530,7 +538,9 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
-                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale) dial.labels = dial_labels(a->words);
+                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale)
+                    dial.labels = dial_labels(dial_section(a->words, needles_of_picture[e->bitmap_id]));
+                ++needles_of_picture[e->bitmap_id];
                 auto& list = dials_of[id];
                 auto same = std::find_if(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
                 if (same == list.end()) {

@@ -20,6 +20,13 @@ constexpr Art arts[] = {
     {at("Ctr", 30), Control::lamp, Tint::amber, "|GEN"},
     {at("Ctr", 40), Control::toggle, Tint::white, "centre|up|down"},
 
+    // The meters' faces. CPS FREQ reads its values as hertz about 400; AC LOAD as a fraction of
+    // the rated load; GEN DRIVE TEMP in degrees C, 16384 for 140.
+    {at("Acdc", 20), Control::scale, Tint::white,
+     "0=380|20=400|40=420#0=0|90=90|180=180|270=270|360=360#0=0|30=30|60=60|90=90#-120=-120|-60=-60|0=0|60=60|120=120"},
+    {at("Acload", 20), Control::scale, Tint::white, "0=0|25=.25|50=.5|75=.75|100=1|125=1.25"},
+    {at("Gendrive", 20), Control::scale, Tint::white, "0=0|4681=40|9362=80|14043=120"},
+
     // The selectors' positions as the meters' tables number them; 0 reads nothing.
     {at("Acdcsw", 10), Control::knob, Tint::white, "0|1|2|3|4|5|6|7"},
 };
@@ -50,6 +57,8 @@ constexpr Placard placards[] = {
     {at("Gendrive", 0), {30, 5, 106, 13}, "GEN DRIVE TEMP"},
     {at("Gendrive", 0), {16, 27, 50, 12}, "DRIVE 2"},
     {at("Gendrive", 0), {100, 27, 50, 12}, "DRIVE 1"},
+    {at("Gendrive", 0), {46, 90, 20, 11}, "°C"},   // in each face, where no needle goes
+    {at("Gendrive", 0), {130, 90, 20, 11}, "°C"},
 };
 }  // namespace
 
