@@ -34,12 +34,12 @@ constexpr MovingImage drum(s32 id, s32 x, s32 y, u32 token, ElementCallback digi
 
 // Drums of one window, left to right: the two before the decimal point on one strip, the two
 // after it on another.
-constexpr std::array<ElementSpec, 4> window_drums(s32 p, s32 x, s32 y, u32 token, Fail failures) {
+constexpr std::array<ElementSpec, 4> window_drums(s32 p, s32 x, s32 y, u32 token, Fail failures,
+                                                  s32 pitch = DRUM_PITCH, s32 gap = DECIMAL_GAP) {
     return elements(drum(p + WHOLE_STRIP, x + 12, y, token, bcd_drum<3>, failures),
-                    drum(p + WHOLE_STRIP, x + 12 + DRUM_PITCH, y, token, bcd_drum<2>, failures),
-                    drum(p + FRACTION_STRIP, x + 12 + 2 * DRUM_PITCH + DECIMAL_GAP, y, token, bcd_drum<1>, failures),
-                    drum(p + FRACTION_STRIP, x + 12 + 3 * DRUM_PITCH + DECIMAL_GAP, y, token, bcd_drum<0>, failures,
-                         drum_x));
+                    drum(p + WHOLE_STRIP, x + 12 + pitch, y, token, bcd_drum<2>, failures),
+                    drum(p + FRACTION_STRIP, x + 12 + 2 * pitch + gap, y, token, bcd_drum<1>, failures),
+                    drum(p + FRACTION_STRIP, x + 12 + 3 * pitch + gap, y, token, bcd_drum<0>, failures, drum_x));
 }
 
 template <std::size_t A, std::size_t B>
@@ -51,9 +51,12 @@ constexpr std::array<ElementSpec, A + B> join(const std::array<ElementSpec, A>& 
     return out;
 }
 
+// A narrow head sets its drums closer: `pitch` apart, `gap` more at the decimal point.
 struct WindowsAt {
     s32 active_x, standby_x, y;
+    s32 pitch = DRUM_PITCH, gap = DECIMAL_GAP;
 };
+constexpr s32 window_width(WindowsAt at) { return 12 + 3 * at.pitch + at.gap + DRUM_PITCH; }   // the last drum whole
 
 // Standby window (leading 1, drums), active window, the covers, then the FAIL flags, which the
 // host draws from its battery master (0 shows the flag) and which stay dim in the lit layer.
@@ -64,8 +67,8 @@ constexpr std::array<ElementSpec, 14> frequency_windows(s32 p, WindowsAt at, u32
     auto fail_flag = [&](s32 x) {
         return Icon{.id = p + FAIL_FLAG, .x = x, .y = at.y, .token = TOKEN_BATTERY_MASTER, .dim_when_lit = true};
     };
-    return join(join(join(elements(one(at.standby_x)), window_drums(p, at.standby_x, at.y, standby, drum_failures)),
-                     join(elements(one(at.active_x)), window_drums(p, at.active_x, at.y, active, drum_failures))),
+    return join(join(join(elements(one(at.standby_x)), window_drums(p, at.standby_x, at.y, standby, drum_failures, at.pitch, at.gap)),
+                     join(elements(one(at.active_x)), window_drums(p, at.active_x, at.y, active, drum_failures, at.pitch, at.gap))),
                 elements(cover(at.standby_x), cover(at.active_x), fail_flag(at.standby_x), fail_flag(at.active_x)));
 }
 

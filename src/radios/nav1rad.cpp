@@ -19,11 +19,15 @@ using Transfer = TransferSwitch<nav1rad_transfer_thrown, nav1rad_timer_end, nav1
 
 constexpr Fail radio_failures = fail(3, 21, 2);
 
+// Both windows side by side within the head, each over its pair of knobs.
+constexpr WindowsAt windows{.active_x = 0, .standby_x = 75, .y = 10, .pitch = 13, .gap = 4};
+static_assert(windows.active_x + window_width(windows) < windows.standby_x &&
+              windows.standby_x + window_width(windows) <= s32(gauge_width("Nav1rad")));
+
 constexpr auto layer = join(
     join(elements(Icon{.id = P + 60, .x = 112, .y = 70, .frames = 3, .show = ils_test_picture},   // ILS TEST
                   Icon{.id = P + 70, .x = 8, .y = 72, .show = vor_test_light, .bright = true}),    // VOR TEST
-         frequency_windows(P, {.active_x = 0, .standby_x = 70, .y = 10}, TOKEN_NAV1_ACTIVE_FREQ,
-                           TOKEN_NAV1_STANDBY_FREQ, radio_failures)),
+         frequency_windows(P, windows, TOKEN_NAV1_ACTIVE_FREQ, TOKEN_NAV1_STANDBY_FREQ, radio_failures)),
     elements(Icon{.id = P + 80, .x = 60, .y = 72, .show = Transfer::picture, .token = TOKEN_STRING_DRIVER}));
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);

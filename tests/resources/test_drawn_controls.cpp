@@ -150,4 +150,21 @@ TEST(DrawnLamps, DarkShutLampLeavesItsLensOnThePanelThoughItsCopyDoesNotGlow) {
     EXPECT_NE(lens.words.find("SHUT"), std::string::npos);
 }
 
+TEST(DrawnKnobs, TransponderCodeKnobsStandApartAsKnobsWithNoDialUnderTheirLines) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    auto it = std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                           [](const artwork::Picture& p) { return p.id == cvt::pictures_of("Transponder"); });
+    ASSERT_NE(it, plan.pictures.end());
+    EXPECT_TRUE(it->dials.empty());
+    artwork::Canvas c = artwork::draw(*it);
+    Colour panel = at(c, 8, 40);
+    auto same = [](Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (int x : {30, 62, 94, 126}) {
+        SCOPED_TRACE(x);
+        EXPECT_FALSE(same(at(c, x, 70), panel)) << "the knob under the line";
+        EXPECT_TRUE(same(at(c, x + 16, 70), panel)) << "bare panel between two knobs";
+    }
+}
+
 }  // namespace

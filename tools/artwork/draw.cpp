@@ -1015,7 +1015,8 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::bar:
         case Control::bug:
         case Control::pole:
-        case Control::scale: plain(pen, p); break;
+        case Control::scale:
+        case Control::pointer: plain(pen, p); break;
         }
         break;
     }

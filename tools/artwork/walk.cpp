@@ -492,6 +492,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         return s == sized.end() ? nullptr : &s->second;
     };
 
+    auto is_pointer = [](const ElementBase* e) {
+        const Art* a = art_of(e->bitmap_id);
+        return a && a->control == Control::pointer;
+    };
     auto is_lamp = [&](const ElementBase* e) {
         auto it = claims.find(e->bitmap_id);
         return it != claims.end() && it->second.lamp;
@@ -531,6 +535,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (e->kind == cvt::ELEMENT_ICON || e->kind == cvt::ELEMENT_STATIC_IMAGE)
                 if (const Picture* p = picture_of(e); p && e->bitmap_id != id)
                     covers_of[id].push_back({e->x, e->y, p->width, p->height});
+            if (e->kind == cvt::ELEMENT_NEEDLE && is_pointer(e)) continue;   // a knob's line, on no dial
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
                 Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}, {}};

@@ -46,6 +46,7 @@ enum class Control {
     aircraft,     // the fixed aircraft symbol at a card's middle
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
                   // a full turn (a clock's) plain words stand evenly round it from its first point
+    pointer,      // the line on a knob that a needle turns: no dial under it, the knob painted on the panel
 };
 
 enum class Tint { white, amber, green, red, blue };

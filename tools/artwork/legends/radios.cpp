@@ -8,6 +8,7 @@ namespace artwork {
 namespace {
 // A frequency window: 74 by 20 over its leading 1 and four drums.
 constexpr int WINDOW_W = 74, WINDOW_H = 20;
+constexpr int NARROW_WINDOW_W = 69;   // the narrow NAV 1 head's drums stand closer
 
 template <typename T, std::size_t... N>
 constexpr auto joined(const std::array<T, N>&... parts) {
@@ -19,10 +20,10 @@ constexpr auto joined(const std::array<T, N>&... parts) {
 
 // A NAV or COM head's windows: the leading 1, the window crossed out with the avionics off, the
 // FAIL flag with the battery off.
-constexpr std::array<Art, 3> window_rows(std::string_view head) {
+constexpr std::array<Art, 3> window_rows(std::string_view head, int width = WINDOW_W) {
     return {{{at(head, 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
-             {at(head, 40), Control::flag, Tint::white, "|X", WINDOW_W, WINDOW_H},
-             {at(head, 50), Control::flag, Tint::red, "FAIL|", WINDOW_W, WINDOW_H}}};
+             {at(head, 40), Control::flag, Tint::white, "|X", width, WINDOW_H},
+             {at(head, 50), Control::flag, Tint::red, "FAIL|", width, WINDOW_H}}};
 }
 
 // A NAV head's ILS test switch, VOR test light and transfer switch.
@@ -40,6 +41,7 @@ constexpr auto own_rows = std::to_array<Art>({
     // ADF: five drums, the window crossed out from the thousands to the tenths.
     {at("Adf", 30), Control::flag, Tint::white, "X|", 84, 28},
 
+    {at("Transponder", 10), Control::pointer, Tint::white, ""},   // the code knobs' lines
     {at("Transponder", 30), Control::lamp, Tint::amber, "|ATC"},
     {at("Transponder", 40), Control::button, Tint::white, "|IDNT"},
     {at("Transponder", 50), Control::knob, Tint::white, "OFF|1|2|3"},
@@ -54,7 +56,7 @@ constexpr auto own_rows = std::to_array<Art>({
 });
 
 constexpr auto arts = joined(window_rows("Vhf1nav"), nav_test_rows("Vhf1nav"), window_rows("Vhf2nav"),
-                             nav_test_rows("Vhf2nav"), window_rows("Nav1rad"), nav_test_rows("Nav1rad"),
+                             nav_test_rows("Vhf2nav"), window_rows("Nav1rad", NARROW_WINDOW_W), nav_test_rows("Nav1rad"),
                              window_rows("Comm"), own_rows);
 
 // The two wide NAV heads, one layout: the windows' names, the transfer switch, the knob pairs, the
@@ -113,6 +115,10 @@ constexpr auto own_placards = std::to_array<Placard>({
     {at("Micsel", 0), {134, 49, 36, 10}, "3"},
 
     {at("Transponder", 0), {156, 46, 38, 10}, "MODE"},
+    {at("Transponder", 0), {18, 58, 24, 24}, "", Control::knob},   // the code knobs, under their lines
+    {at("Transponder", 0), {50, 58, 24, 24}, "", Control::knob},
+    {at("Transponder", 0), {82, 58, 24, 24}, "", Control::knob},
+    {at("Transponder", 0), {114, 58, 24, 24}, "", Control::knob},
 
     {at("Flightrec", 0), {48, 17, 100, 24}, "", Control::window},
     {at("Flightrec", 0), {150, 40, 30, 20}, "MODE", Control::button},
