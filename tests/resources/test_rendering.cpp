@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include <cairo.h>
 
 #include "cockpit.h"
 #include "draw.h"
@@ -519,6 +522,31 @@ TEST(Gallery, EveryGaugeThatShowsSomethingIsDrawnAtEachStateAndListed) {
         }
     EXPECT_NE(html.find("<h2>electrical</h2>"), std::string::npos);
     EXPECT_FALSE(fs::exists(out / "cold" / "Msnd.png")) << "the sound manager draws nothing";
+}
+
+// The gallery's cockpit stands at the gate: every leg down and locked, so the gear lights show
+// their greens at each state, though the host itself starts with the gear up.
+TEST(Gallery, ShowsTheGearDownAndLockedAtEachState) {
+    const fs::path out = art() / "gallery-gear";
+    std::string command = std::string("'") + CVT_GALLERY + "' '" + art().string() + "' '" + out.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* state : {"cold", "lights", "preset-1", "preset-2", "preset-3"}) {
+        SCOPED_TRACE(state);
+        std::string png = (out / state / "Gearind.png").string();
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s), green = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(s); ++y)
+            for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+                u32 argb;
+                std::memcpy(&argb, data + std::size_t(y) * stride + std::size_t(x) * 4, 4);
+                int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+                green += g > 160 && g > r + 60 && g > b + 40;
+            }
+        cairo_surface_destroy(s);
+        EXPECT_GT(green, 3000) << "all five green lamps lit, some 670 pixels each";
+    }
 }
 
 // ---- the Windows module's resources -------------------------------------------------------

@@ -86,6 +86,11 @@ int main(int argc, char** argv) {
         for (const State& s : states) {
             host::platform::reset();
             host::Cockpit c(module);
+            // At the gate: gear down and locked, the handle down, before the gear gauges install.
+            c.set(cvt::TOKEN_GEAR_HANDLE, 16383);
+            c.set(cvt::TOKEN_GEAR_NOSE, 16383);
+            c.set(cvt::TOKEN_GEAR_LEFT, 16384);
+            c.set(cvt::TOKEN_GEAR_RIGHT, 16384);
             // The sound manager draws nothing and would only play the clicks of the presets.
             for (const std::string& g : names)
                 if (g != "Msnd") c.place(g);
