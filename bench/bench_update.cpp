@@ -121,31 +121,35 @@ double seconds_per_call(Work work, int n) {
     return best;
 }
 
+// The full update and the empty loop, timed alike in alternating rounds over the same elements
+// and the same host path, so that both see the same machine; the best round of each counts.
+struct Update {
+    double full = 1e30, empty = 1e30;   // seconds per update
+};
+Update full_and_empty(LeanHost& h) {
+    Update u;
+    for (int round = 0; round < 25; ++round) {
+        u.empty = std::min(u.empty, seconds_per_call([&] { h.update_empty(); }, 400));
+        u.full = std::min(u.full, seconds_per_call([&] { h.update(); }, 400));
+    }
+    return u;
+}
+
 void FullUpdate(benchmark::State& state) {
     LeanHost h(host::module_path());
     cockpit(h, Preset(state.range(0)));
-    const int elements = h.elements();
-    for (auto _ : state) h.update();
-    const double empty = seconds_per_call([&] { h.update_empty(); }, 1000);
-    const double full = seconds_per_call([&] { h.update(); }, 1000);
+    const double elements = h.elements();
+    Update u;
+    for (auto _ : state) u = full_and_empty(h);
     state.counters["elements"] = elements;
-    state.counters["ns_per_element"] = benchmark::Counter(
-        double(state.iterations()) * elements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["empty_ns"] = empty * 1e9;
-    state.counters["ratio_to_empty"] = full / empty;
+    state.counters["ns_per_update"] = u.full * 1e9;
+    state.counters["ns_per_element"] = u.full * 1e9 / elements;
+    state.counters["empty_ns"] = u.empty * 1e9;
+    state.counters["empty_ns_per_element"] = u.empty * 1e9 / elements;
+    state.counters["ratio_to_empty"] = u.full / u.empty;
 }
-BENCHMARK(FullUpdate)->Arg(COLD_AND_DARK)->Arg(PRESET_1)->Arg(PRESET_2)->Arg(PRESET_3)->ArgName("preset");
-
-void HostPathOverEmptyCallbacks(benchmark::State& state) {
-    LeanHost h(host::module_path());
-    cockpit(h, COLD_AND_DARK);
-    const int elements = h.elements();
-    for (auto _ : state) h.update_empty();
-    state.counters["elements"] = elements;
-    state.counters["ns_per_element"] = benchmark::Counter(
-        double(state.iterations()) * elements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(HostPathOverEmptyCallbacks);
+BENCHMARK(FullUpdate)->Arg(COLD_AND_DARK)->Arg(PRESET_1)->Arg(PRESET_2)->Arg(PRESET_3)->ArgName("preset")
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Each gauge's own update, timed alone after preset 3; the five costliest as counters.
 void CostliestGauges(benchmark::State& state) {
@@ -155,7 +159,7 @@ void CostliestGauges(benchmark::State& state) {
     for (auto _ : state) {
         cost.clear();
         for (std::size_t i = 0; i < h.placed().size(); ++i)
-            cost.emplace_back(seconds_per_call([&] { h.update_gauge(i); }, 200) * 1e9, h.placed()[i]->name);
+            cost.emplace_back(seconds_per_call([&] { h.update_gauge(i); }, 1000) * 1e9, h.placed()[i]->name);
     }
     std::sort(cost.rbegin(), cost.rend());
     for (int i = 0; i < 5 && i < int(cost.size()); ++i)
@@ -181,7 +185,10 @@ void SoundManagerInstallAndKill(benchmark::State& state) {
         install += t1 - t0;
         kill += t2 - t1;
         state.PauseTiming();
-        if (host::platform::buffers_made() != int(SOUND_COUNT)) state.SkipWithError("the pack's sounds were not all loaded");
+        if (host::platform::buffers_made() != int(SOUND_COUNT)) {
+            state.SkipWithError("the pack's sounds were not all loaded");
+            break;
+        }
         host::platform::reset();   // the platform's own records of the buffers made
         host::platform::set_working_folder(CVT_DIST_DIR);
         state.ResumeTiming();
