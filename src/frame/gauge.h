@@ -7,11 +7,12 @@
 //         Needle{.id = P + 20, .scale = scale(amps_scale), .show = dc_amps});
 //     constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 //     constexpr auto areas = mouse(click({12, 30, 24, 40}, battery_click));
-//     CVT_GAUGE(Masterbat, chain, areas, panel_light_test<lit_depth(layer)>);
+//     CVT_GAUGE(Masterbat, chain, areas, panel_light_test);
 //
 // The lit copy is produced from the layer by lit_pair (IMAGE_BRIGHT on, lit failure lists, the
 // hide-tree head where the lit layer starts hidden). The records themselves are variable
 // templates of the gauge's definition: static, writable, filled by constant initialisation.
+// The head of the lit layer is one of them, named `lit_layer` in the gauge's file.
 #pragma once
 
 #include <array>
@@ -84,6 +85,7 @@ struct ElementSpec {
     s32 needle_word = 0;
     u32 box_width = 0, box_height = 0, colour = 0, max_length = 0;
     const char* font = nullptr;
+    bool lit_head = false;   // the first element of the lit layer
 };
 
 constexpr u32 element_flags(bool bright, bool flag_2, bool flag_80) {
@@ -237,6 +239,7 @@ constexpr std::array<ElementSpec, 2 * N + 1> lit_pair(ElementSpec root, const st
         lit.failures = lit_failures(lit.failures);
         chain[1 + N + i] = lit;
     }
+    if (N > 0) chain[1 + N].lit_head = true;
     if (at_load == LIT_HIDDEN && N > 0) chain[1 + N].flags |= IMAGE_HIDE_TREE;
     return chain;
 }
@@ -472,6 +475,22 @@ constinit std::array<MouseArea, G.area_count> mouse_list = [] {
     return list;
 }();
 
+// The depth of the lit layer's head in the gauge's chain; 0 without a lit layer.
+constexpr u32 lit_depth_of(const GaugeDef& g) {
+    for (u32 i = 0; i < g.chain_length; ++i)
+        if (g.chain[i].lit_head) return i;
+    return 0;
+}
+
+template <const GaugeDef& G>
+constexpr ElementBase* lit_layer_of() {
+    constexpr u32 depth = lit_depth_of(G);
+    if constexpr (depth == 0)
+        return nullptr;
+    else
+        return &Link<G, depth>::record.base;
+}
+
 void GAUGE_CALL gauge_header_routine_1();
 void GAUGE_CALL gauge_header_routine_2(u32 value);
 void GAUGE_CALL gauge_header_routine_3();
@@ -506,6 +525,20 @@ CVT_GAUGES(CVT_DECLARE_GAUGE)
 
 }  // namespace cvt
 
+// ---- the gauge of this file -----------------------------------------------------------------
+// Every gauge file defines one gauge. Its lit layer's head is a record of its own, so the
+// panel-light test reaches it directly instead of walking the chain at every update.
+namespace {
+extern ::cvt::ElementBase* const lit_layer;   // defined by CVT_GAUGE; null without a lit layer
+
+// The standard gauge callback: at pre-update the lit layer follows the panel lights.
+template <::cvt::u32 Token>
+void GAUGE_CALL panel_light_test_on(::cvt::GaugeHeader*, ::cvt::u32 service, ::cvt::u32) {
+    if (service == ::cvt::SERVICE_PRE_UPDATE) ::cvt::lit_layer_follow(lit_layer, Token);
+}
+[[maybe_unused]] constexpr ::cvt::GaugeCallback panel_light_test = panel_light_test_on<::cvt::TOKEN_PANEL_LIGHTS>;
+}  // namespace
+
 // Defines the gauge's header, named after it; its width comes from the gauge table.
 #define CVT_GAUGE(NAME, CHAIN, AREAS, CALLBACK)                                                        \
     namespace {                                                                                        \
@@ -513,4 +546,8 @@ CVT_GAUGES(CVT_DECLARE_GAUGE)
                                          (CHAIN).data(), (CHAIN).size(), (AREAS).data(), (AREAS).size(), \
                                          (CALLBACK)};                                                  \
     }                                                                                                  \
-    constinit ::cvt::GaugeHeader cvt::NAME##_gauge = ::cvt::make_header<NAME##_def>()
+    constinit ::cvt::GaugeHeader cvt::NAME##_gauge = ::cvt::make_header<NAME##_def>();               \
+    namespace {                                                                                        \
+    constinit ::cvt::ElementBase* const lit_layer = ::cvt::lit_layer_of<NAME##_def>();                 \
+    }                                                                                                  \
+    static_assert(true)

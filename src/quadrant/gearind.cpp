@@ -43,4 +43,4 @@ constexpr auto areas = mouse(click({100, 70, 16, 24}, gearind_lever_click));
 
 }  // namespace
 
-CVT_GAUGE(Gearind, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Gearind, chain, areas, panel_light_test);
