@@ -11,8 +11,13 @@
 namespace cvt {
 
 // ---- lit layer ----------------------------------------------------------------------------
-// The head of a gauge's lit layer is known from its chain (gauge.h names it `lit_layer` in the
-// gauge's file). Hiding the head hides the whole layer; no other flag changes.
+// The head of a gauge's lit layer is known from its chain when the module is built: gauge.h
+// keeps it in the gauge's element list, past the null that ends the list for the host (null
+// itself for a gauge without a lit layer). Hiding the head hides the whole layer; no other flag
+// changes.
+constexpr u32 LIT_LAYER_SLOT = 2;
+inline ElementBase* lit_layer_of(GaugeHeader* gauge) { return gauge->elements[LIT_LAYER_SLOT]; }
+
 inline void lit_layer_hide(ElementBase* head) { head->image_flags |= IMAGE_HIDE_TREE; }
 inline void lit_layer_show(ElementBase* head) { head->image_flags &= ~u32{IMAGE_HIDE_TREE}; }
 
@@ -24,6 +29,14 @@ inline void lit_layer_follow(ElementBase* head, u32 token) {
     else
         lit_layer_show(head);
 }
+
+// The standard gauge callback: at pre-update the lit layer follows the panel lights. One
+// function serves every gauge.
+template <u32 Token>
+void GAUGE_CALL panel_light_test_on(GaugeHeader* gauge, u32 service, u32) {
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(lit_layer_of(gauge), Token);
+}
+constexpr GaugeCallback panel_light_test = panel_light_test_on<TOKEN_PANEL_LIGHTS>;
 
 // ---- face overlay ---------------------------------------------------------------------------
 f64 GAUGE_CALL face_overlay_frame(ElementBase*);

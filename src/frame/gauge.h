@@ -12,7 +12,7 @@
 // The lit copy is produced from the layer by lit_pair (IMAGE_BRIGHT on, lit failure lists, the
 // hide-tree head where the lit layer starts hidden). The records themselves are variable
 // templates of the gauge's definition: static, writable, filled by constant initialisation.
-// The head of the lit layer is one of them, named `lit_layer` in the gauge's file.
+// The head of the lit layer is known from the chain and kept in the gauge's element list.
 #pragma once
 
 #include <array>
@@ -389,7 +389,12 @@ struct Link {
 };
 
 template <const GaugeDef& G>
-constinit ElementBase* root_list[2] = {&Link<G, 0>::record.base, nullptr};
+constexpr ElementBase* lit_layer_head();
+
+// The host reads the element list up to its null; the head of the lit layer stands past it
+// (conventions.h, lit_layer_of).
+template <const GaugeDef& G>
+constinit ElementBase* root_list[LIT_LAYER_SLOT + 1] = {&Link<G, 0>::record.base, nullptr, lit_layer_head<G>()};
 
 constexpr HostVar host_var(u32 token) { return HostVar{.token = token}; }
 
@@ -483,7 +488,7 @@ constexpr u32 lit_depth_of(const GaugeDef& g) {
 }
 
 template <const GaugeDef& G>
-constexpr ElementBase* lit_layer_of() {
+constexpr ElementBase* lit_layer_head() {
     constexpr u32 depth = lit_depth_of(G);
     if constexpr (depth == 0)
         return nullptr;
@@ -525,20 +530,6 @@ CVT_GAUGES(CVT_DECLARE_GAUGE)
 
 }  // namespace cvt
 
-// ---- the gauge of this file -----------------------------------------------------------------
-// Every gauge file defines one gauge. Its lit layer's head is a record of its own, so the
-// panel-light test reaches it directly instead of walking the chain at every update.
-namespace {
-extern ::cvt::ElementBase* const lit_layer;   // defined by CVT_GAUGE; null without a lit layer
-
-// The standard gauge callback: at pre-update the lit layer follows the panel lights.
-template <::cvt::u32 Token>
-void GAUGE_CALL panel_light_test_on(::cvt::GaugeHeader*, ::cvt::u32 service, ::cvt::u32) {
-    if (service == ::cvt::SERVICE_PRE_UPDATE) ::cvt::lit_layer_follow(lit_layer, Token);
-}
-[[maybe_unused]] constexpr ::cvt::GaugeCallback panel_light_test = panel_light_test_on<::cvt::TOKEN_PANEL_LIGHTS>;
-}  // namespace
-
 // Defines the gauge's header, named after it; its width comes from the gauge table.
 #define CVT_GAUGE(NAME, CHAIN, AREAS, CALLBACK)                                                        \
     namespace {                                                                                        \
@@ -546,8 +537,4 @@ void GAUGE_CALL panel_light_test_on(::cvt::GaugeHeader*, ::cvt::u32 service, ::c
                                          (CHAIN).data(), (CHAIN).size(), (AREAS).data(), (AREAS).size(), \
                                          (CALLBACK)};                                                  \
     }                                                                                                  \
-    constinit ::cvt::GaugeHeader cvt::NAME##_gauge = ::cvt::make_header<NAME##_def>();               \
-    namespace {                                                                                        \
-    constinit ::cvt::ElementBase* const lit_layer = ::cvt::lit_layer_of<NAME##_def>();                 \
-    }                                                                                                  \
-    static_assert(true)
+    constinit ::cvt::GaugeHeader cvt::NAME##_gauge = ::cvt::make_header<NAME##_def>()
