@@ -104,7 +104,7 @@ constexpr auto areas = mouse(
     click({68, 70, 24, 24}, thumbwheel_click<recorder_wheel_3>, BOTH_CLICKS),
     click({44, 70, 24, 24}, thumbwheel_click<recorder_wheel_2>, BOTH_CLICKS),
     click({20, 70, 24, 24}, thumbwheel_click<recorder_wheel_1>, BOTH_CLICKS),
-    click({150, 120, 24, 40}, recorder_switch_click));
+    click({150, 100, 36, 20}, recorder_switch_click));   // on its ON legend
 
 }  // namespace
 

@@ -1,26 +1,19 @@
 // What the host draws from the autoflight panels' records: each picture's kind, frames, variable
 // and range, which pictures glow by themselves, and each area's clicks and cursor. Callbacks do
 // not show these, so a wrong frame count or a missing glow would pass every reading test.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "panel.h"
+#include "../frame/pictures.h"
 
 namespace {
 using namespace cvt;
 
-struct Picture {
-    u32 kind;
-    u32 frames = 0;   // icons; moving images: 0
-    u32 token = 0;
-    bool callback = true;
-    bool glows = false;         // lit in the unlit layer too
-    bool lit_copy_glows = true;
-    f64 min_y = 0, max_y = 0;   // moving images
-};
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
-Picture lamp(u32 frames = 2, u32 token = 0) { return {ELEMENT_ICON, frames, token, true, true}; }
-Picture drum(u32 token, f64 max = 9) { return {ELEMENT_MOVING_IMAGE, 0, token, true, false, true, 0, max}; }
+using record_test::drum;
+using record_test::icon;
+using record_test::Picture;
 
 constexpr u32 STEP = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
 struct AreaSpec {
@@ -32,62 +25,50 @@ const AreaSpec CLICK{MOUSE_PRIMARY_CLICK, CURSOR_CLICK}, DOWN{STEP, CURSOR_DOWN}
 struct Panel {
     const char* gauge;
     std::vector<Picture> layer;
+    std::set<int> glowing;   // unlit-layer depths that carry IMAGE_BRIGHT
     std::vector<AreaSpec> areas;
+    std::set<int> dim = {};  // lit-layer copies without IMAGE_BRIGHT, by their unlit depth
 };
 
+// The lamps glow in both layers; the altitude window's power mask in neither.
 const Panel panels[] = {
     {"Apcon",
-     {icon(3), icon(2), icon(2, TOKEN_STAB_TRIM), icon(2), icon(2, TOKEN_AP_SWITCH_B), icon(2), lamp(), icon(2)},
+     {icon(3), icon(2), icon(2, TOKEN_STAB_TRIM), icon(2), icon(2, TOKEN_AP_SWITCH_B), icon(2), icon(2), icon(2)},
+     {7},
      std::vector<AreaSpec>(8, CLICK)},
-    {"Aplight", {{ELEMENT_ICON, 2, TOKEN_AP_MASTER, false, true}}, {}},
-    {"Fdir", {{ELEMENT_ICON, 2, TOKEN_FD_ON, false}}, {CLICK}},
+    {"Aplight", {{.kind = ELEMENT_ICON, .frames = 2, .token = TOKEN_AP_MASTER, .callback = false}}, {1}, {}},
+    {"Fdir", {{.kind = ELEMENT_ICON, .frames = 2, .token = TOKEN_FD_ON, .callback = false}}, {}, {CLICK}},
     {"Apcourse",
-     {{ELEMENT_MOVING_IMAGE, 0, TOKEN_AP_VS_SELECT, true, false, true, 6300, -6300}, lamp(2, TOKEN_GPS_DRIVES_NAV),
-      drum(TOKEN_HEADING_BUG), drum(TOKEN_HEADING_BUG), drum(TOKEN_HEADING_BUG)},
+     {drum(TOKEN_AP_VS_SELECT, -6300, 6300), icon(2, TOKEN_GPS_DRIVES_NAV), drum(TOKEN_HEADING_BUG, 9),
+      drum(TOKEN_HEADING_BUG, 9), drum(TOKEN_HEADING_BUG, 9)},
+     {2},
      {CLICK, DOWN, UP, DOWN, UP}},
     {"Apalt",
-     {drum(TOKEN_AP_ALTITUDE_SELECT), drum(TOKEN_AP_ALTITUDE_SELECT), drum(TOKEN_AP_ALTITUDE_SELECT, 900),
-      {ELEMENT_ICON, 2, TOKEN_BATTERY_MASTER, false, false, false}},
-     {DOWN, UP}},
+     {drum(TOKEN_AP_ALTITUDE_SELECT, 9), drum(TOKEN_AP_ALTITUDE_SELECT, 9), drum(TOKEN_AP_ALTITUDE_SELECT, 900),
+      {.kind = ELEMENT_ICON, .frames = 2, .token = TOKEN_BATTERY_MASTER, .callback = false}},
+     {},
+     {DOWN, UP},
+     {4}},
     {"Apmode",
-     {drum(TOKEN_AP_AIRSPEED_SELECT), drum(TOKEN_AP_AIRSPEED_SELECT), drum(TOKEN_AP_AIRSPEED_SELECT), icon(2),
-      icon(6)},
+     {drum(TOKEN_AP_AIRSPEED_SELECT, 9), drum(TOKEN_AP_AIRSPEED_SELECT, 9), drum(TOKEN_AP_AIRSPEED_SELECT, 9),
+      icon(2), icon(6)},
+     {},
      {CLICK, CLICK, CLICK, DOWN, UP}},
-    {"Cat2apsys", {lamp(3), lamp(3), lamp(3), lamp(2), lamp(3), lamp(3), lamp(3), lamp(2)}, {CLICK, CLICK, CLICK}},
-    {"Apset", {lamp(), lamp(), lamp(), lamp(), lamp(), lamp(), lamp(2, TOKEN_ATH_LAMP)}, std::vector<AreaSpec>(5, CLICK)},
+    {"Cat2apsys",
+     {icon(3), icon(3), icon(3), icon(2), icon(3), icon(3), icon(3), icon(2)},
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     {CLICK, CLICK, CLICK}},
+    {"Apset",
+     {icon(2), icon(2), icon(2), icon(2), icon(2), icon(2), icon(2, TOKEN_ATH_LAMP)},
+     {1, 2, 3, 4, 5, 6, 7},
+     std::vector<AreaSpec>(5, CLICK)},
 };
 
 TEST(AutoflightRecords, EveryPictureHasItsKindFramesVariableRangeAndGlowInBothLayers) {
     host::Cockpit c;
     for (const Panel& p : panels) {
-        const int n = int(p.layer.size());
-        ASSERT_EQ(c.chain_length(p.gauge), 1 + 2 * n) << p.gauge;
-        for (int i = 0; i < n; ++i) {
-            const Picture& k = p.layer[i];
-            for (int depth : {1 + i, 1 + n + i}) {
-                SCOPED_TRACE(testing::Message() << p.gauge << " depth " << depth);
-                const ElementBase* e = c.element(p.gauge, depth);
-                ASSERT_EQ(e->kind, k.kind);
-                const bool lit = depth > n;
-                EXPECT_EQ((e->image_flags & IMAGE_BRIGHT) != 0, lit ? k.lit_copy_glows || k.glows : k.glows);
-                EXPECT_FALSE(e->image_flags & IMAGE_HIDE_TREE) << "lit at load";
-                if (k.kind == ELEMENT_ICON) {
-                    const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-                    EXPECT_EQ(r.frame_count, k.frames);
-                    EXPECT_EQ(r.switch_type, 1u);
-                    EXPECT_EQ(r.range, f64(k.frames - 1));
-                    EXPECT_EQ(r.source.token, k.token);
-                    EXPECT_EQ(r.callback != nullptr, k.callback);
-                } else {
-                    const auto& r = reinterpret_cast<const ElementMovingImage&>(*e);
-                    EXPECT_EQ(r.source_y.token, k.token);
-                    EXPECT_EQ(r.min_y, k.min_y);
-                    EXPECT_EQ(r.max_y, k.max_y);
-                    EXPECT_NE(r.callback_y, nullptr);
-                    EXPECT_EQ(r.callback_x, nullptr);
-                }
-            }
-        }
+        record_test::expect_pictures(c, p.gauge, p.layer);
+        record_test::expect_glow(c, p.gauge, int(p.layer.size()), p.glowing, false, p.dim);
     }
 }
 

@@ -28,6 +28,8 @@ struct Picture {
     u32 token_y = 0;              // a slider's vertical axis
     cvt::s32 needle_word = 1;
     f64 min_y = 0, max_y = 0;     // a moving image's strip, where max_y is set
+    u32 max_length = 0;           // a string's longest text, where set
+    u32 token_2 = 0;              // a string's second variable
 };
 inline Picture icon(u32 frames, u32 token = 0) { return {cvt::ELEMENT_ICON, frames, token}; }
 inline Picture light(u32 token) { return {cvt::ELEMENT_ICON, 2, token, false}; }
@@ -36,6 +38,13 @@ inline Picture needle(std::vector<f64> dial, u32 token = 0) {
 }
 
 inline Picture text(u32 token = 0) { return {cvt::ELEMENT_STRING, 0, token}; }
+inline Picture text(u32 max_length, u32 token, u32 token_2 = 0) {
+    return {.kind = cvt::ELEMENT_STRING, .token = token, .max_length = max_length, .token_2 = token_2};
+}
+// A drum: a strip moved from min_y to max_y by its callback on the host variable `token`.
+inline Picture drum(u32 token, f64 max_y, f64 min_y = 0) {
+    return {.kind = cvt::ELEMENT_MOVING_IMAGE, .token = token, .min_y = min_y, .max_y = max_y};
+}
 
 // The element at `depth` is the picture `p`.
 inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const Picture& p) {
@@ -59,6 +68,10 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
     } else if (p.kind == cvt::ELEMENT_STRING) {
         const auto& r = reinterpret_cast<const cvt::ElementString&>(*e);
         EXPECT_EQ(r.source_1.token, p.token);
+        EXPECT_EQ(r.source_2.token, p.token_2);
+        if (p.max_length) {
+            EXPECT_EQ(r.max_length, p.max_length);
+        }
         EXPECT_NE(r.callback, nullptr);
     } else if (p.kind == cvt::ELEMENT_SLIDER) {
         const auto& r = reinterpret_cast<const cvt::ElementSlider&>(*e);
@@ -73,6 +86,9 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
         const auto& r = reinterpret_cast<const cvt::ElementMovingImage&>(*e);
         EXPECT_EQ(r.min_y, p.min_y);
         EXPECT_EQ(r.max_y, p.max_y);
+        EXPECT_EQ(r.source_y.token, p.token);
+        EXPECT_NE(r.callback_y, nullptr);
+        EXPECT_EQ(r.callback_x, nullptr);
     }
 }
 

@@ -14,18 +14,10 @@
 namespace {
 using namespace cvt;
 
-struct Picture {
-    u32 kind;
-    u32 frames = 0;
-    u32 token = 0;
-    std::vector<f64> dial = {};
-    u32 token_2 = 0;
-};
-Picture icon(u32 frames, u32 token = 0) { return {ELEMENT_ICON, frames, token}; }
-Picture needle(std::vector<f64> dial, u32 token = 0) { return {ELEMENT_NEEDLE, 0, token, std::move(dial)}; }
-Picture text(u32 max_length, u32 token = 0, u32 token_2 = 0) {
-    return {ELEMENT_STRING, max_length, token, {}, token_2};
-}
+using record_test::icon;
+using record_test::needle;
+using record_test::Picture;
+using record_test::text;
 
 constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK, BOTH = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK;
 struct Area {
@@ -63,50 +55,16 @@ const Panel panels[] = {
     {"Diffpress", {icon(3), needle({0, 50000}, TOKEN_ALTITUDE), needle({0, 10, 66, 75, 100})}, true, {}, {}, {}},
     {"Cabvs", {icon(3), needle({-2000, -1500, -1000, -500, 0, 500, 1000, 1500, 2000}, TOKEN_VERTICAL_SPEED)}, true,
      {}, {}, {}},
-    {"Cabalt", {icon(3), text(5), text(5), text(4, TOKEN_BARO_HPA), needle(cabin_altitude_dial)}, true, {}, {},
+    {"Cabalt", {icon(3), text(5, 0), text(5, 0), text(4, TOKEN_BARO_HPA), needle(cabin_altitude_dial)}, true, {}, {},
      {{BOTH, CURSOR_DOWN}, {BOTH, CURSOR_UP}, {PRIMARY, CURSOR_CLICK}}},
     {"Ramair", {icon(2), icon(2), icon(4), icon(2), icon(2, TOKEN_RAM_AIR)}, false, {1}, {}, std::vector<Area>(5)},
     {"Spdrive", {icon(2), icon(2), icon(2), icon(2), icon(2), icon(2)}, false, {1, 2}, {}, std::vector<Area>(4)},
     {"Mancon", {icon(3)}, false, {}, {}, {Area{BOTH}}},
 };
 
-void expect_picture(const ElementBase* e, const Picture& p) {
-    ASSERT_EQ(e->kind, p.kind);
-    if (p.kind == ELEMENT_ICON) {
-        const auto& r = reinterpret_cast<const ElementIcon&>(*e);
-        EXPECT_EQ(r.frame_count, p.frames);
-        EXPECT_EQ(r.switch_type, 1u);
-        EXPECT_EQ(r.range, f64(p.frames - 1));
-        EXPECT_EQ(r.source.token, p.token);
-        EXPECT_NE(r.callback, nullptr);
-    } else if (p.kind == ELEMENT_NEEDLE) {
-        const auto& r = reinterpret_cast<const ElementNeedle&>(*e);
-        EXPECT_EQ(r.source.token, p.token);
-        ASSERT_EQ(r.scale_points, p.dial.size());
-        for (u32 k = 0; k < r.scale_points; ++k) EXPECT_EQ(r.scale[k].value, p.dial[k]) << "point " << k;
-        EXPECT_NE(r.callback, nullptr);
-    } else {
-        const auto& r = reinterpret_cast<const ElementString&>(*e);
-        EXPECT_EQ(r.max_length, p.frames);
-        EXPECT_EQ(r.source_1.token, p.token);
-        EXPECT_EQ(r.source_2.token, p.token_2);
-        EXPECT_EQ(r.weight, 400u);
-        EXPECT_EQ(r.charset, 1u);
-        EXPECT_NE(r.callback, nullptr);
-    }
-}
-
 TEST(IceAndPressurisationRecords, EveryPictureHasItsKindFramesVariableAndDialInBothLayers) {
     host::Cockpit c;
-    for (const Panel& p : panels) {
-        const int n = int(p.pictures.size());
-        ASSERT_EQ(c.chain_length(p.gauge), 1 + 2 * n) << p.gauge;
-        for (int i = 0; i < n; ++i)
-            for (int depth : {1 + i, 1 + n + i}) {
-                SCOPED_TRACE(testing::Message() << p.gauge << " depth " << depth);
-                expect_picture(c.element(p.gauge, depth), p.pictures[i]);
-            }
-    }
+    for (const Panel& p : panels) record_test::expect_pictures(c, p.gauge, p.pictures);
 }
 
 TEST(IceAndPressurisationRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden) {
@@ -128,7 +86,7 @@ TEST(IceAndPressurisationRecords, EveryAreaTakesItsClicksUnderItsCursor) {
     }
 }
 
-TEST(IceAndPressurisationRecords, CabinPressureWindowsAreArialWarningAmberOverWhiteAndTheTestStringBlackQuartz) {
+TEST(IceAndPressurisationRecords, WindowsAreArialWarningAmberOverWhiteAndTheTestStringBlackQuartzAllOfNormalWeight) {
     host::Cockpit c;
     const struct {
         const char* gauge;
@@ -139,8 +97,11 @@ TEST(IceAndPressurisationRecords, CabinPressureWindowsAreArialWarningAmberOverWh
                    {"Aitest", 1, 0x000000, "Quartz"}, {"Aitestfsx", 1, 0x000000, "Quartz"}};
     for (const auto& w : windows) {
         const auto& r = reinterpret_cast<const ElementString&>(*c.element(w.gauge, w.depth));
-        EXPECT_EQ(r.colour, w.colour) << w.gauge << " depth " << w.depth;
-        EXPECT_STREQ(r.font, w.font) << w.gauge << " depth " << w.depth;
+        SCOPED_TRACE(testing::Message() << w.gauge << " depth " << w.depth);
+        EXPECT_EQ(r.colour, w.colour);
+        EXPECT_STREQ(r.font, w.font);
+        EXPECT_EQ(r.weight, 400u);
+        EXPECT_EQ(r.charset, 1u);
     }
 }
 

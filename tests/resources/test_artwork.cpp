@@ -384,6 +384,27 @@ TEST(ArtworkBlack, FaceOverlayIsDarkWithTheLightOffAndCoversTheWholeFace) {
 // The words of the pictures are written by hand, picture by picture: each row must name a picture
 // the records take, with a word for every frame it has, and each placard must stand on a panel
 // that is drawn, inside it, clear of the controls and lamps over it, and be readable there.
+TEST(ArtworkControls, AGangOfTogglesMovesEveryLeverAcrossItsWidth) {
+    // The overhead's one switch for three lamps: 60 by 50, three levers a third apart.
+    artwork::Picture p;
+    p.look = artwork::Look::frame;
+    p.control = artwork::Control::gang;
+    p.frames = 2;
+    p.width = 60;
+    p.height = 50;
+    p.words = {"down", "up"};
+    artwork::Canvas down = artwork::draw(p);
+    p.frame = 1;
+    artwork::Canvas up = artwork::draw(p);
+    for (int lever = 0; lever < 3; ++lever) {
+        int moved = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = lever * 20 + 4; x < lever * 20 + 16; ++x)
+                moved += down.pixels[std::size_t(y) * 60 + x] != up.pixels[std::size_t(y) * 60 + x];
+        EXPECT_GT(moved, 10) << "lever " << lever << " reaches up";
+    }
+}
+
 TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels) {
     host::Module m(host::module_path());
     artwork::Plan plan = artwork::plan_pictures(m.linkage());
@@ -403,15 +424,22 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
             std::size_t words = std::count(a.words.begin(), a.words.end(), '|') + 1;
             switch (a.control) {
             case artwork::Control::toggle:
+            case artwork::Control::gang:
             case artwork::Control::guard:
             case artwork::Control::knob:
             case artwork::Control::lamp:
             case artwork::Control::button:
             case artwork::Control::window:
+            case artwork::Control::handle:
                 EXPECT_EQ(p.look, artwork::Look::frame);
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";
                 break;
             case artwork::Control::legends: EXPECT_EQ(words, p.parts.size()) << "a word for each button"; break;
+            case artwork::Control::drum:
+                if (p.look == artwork::Look::frame) {
+                    EXPECT_EQ(words, std::size_t(p.frames)) << "a number for each frame";
+                }
+                break;
             default: break;
             }
         }

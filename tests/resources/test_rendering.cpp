@@ -1,6 +1,7 @@
 // The host draws the gauges from their records and the generated pictures: controls cover their
-// whole control, lamps light, needles turn by their scale, panel lights brighten what glows, the
-// gallery is made, and the Windows module carries the very pictures the host draws with.
+// whole control, lamps light, needles turn by their scale, panel lights brighten what glows, flags
+// and covers show over their windows, the gallery is made, and the Windows module carries the
+// very pictures the host draws with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "cockpit.h"
 #include "draw.h"
 #include "frame/gauge.h"
+#include "legends.h"
 #include "render.h"
 #include "walk.h"
 
@@ -130,6 +132,166 @@ TEST(Rendering, ANeedleTurnsAboutItsPivotByTheAngleItsScaleGives) {
     }
 }
 
+// Pixels of a box that glow in one lamp colour.
+int lamp_pixels(const host::Image& im, int x0, int y0, int x1, int y1, char colour) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < im.height; ++y)
+        for (int x = x0; x < x1 && x < im.width; ++x) {
+            u32 p = im.at(x, y);
+            int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            bool amber = r > 200 && g > 110 && g < 210 && b < 90;
+            bool green = g > 180 && r < 130 && b < 160;
+            bool blue = b > 200 && r < 160 && g > 120;
+            n += colour == 'a' ? amber : colour == 'g' ? green : blue;
+        }
+    return n;
+}
+
+TEST(Rendering, ALitLampStopsShortOfTheLeverBesideItAndStaysInsideTheSpotOverIt) {
+    const struct {
+        const char* gauge;
+        const char* word;
+        char colour;
+        int lamp_x, lamp_y;           // a point well inside the lamp
+        int x0, y0, x1, y1;           // beside it, where it must not glow
+    } cases[] = {
+        {"Emerlight", nullptr, 'a', 14, 18, 34, 8, 58, 28},                    // the lever beside the amber lamp
+        {"Selcall", "ground_power_connected", 'g', 165, 13, 172, 8, 190, 20},  // past the ground power spot
+        {"Stewcall", nullptr, 'b', 68, 28, 78, 20, 82, 38},        // past the crew-call spot
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.gauge);
+        host::Cockpit c;
+        c.place(k.gauge);
+        c.set_clock(100);
+        if (k.word) c.word(k.word) = 1;
+        if (std::string(k.gauge) == "Stewcall") c.click("Stewcall", 0);   // the crew-call button
+        c.update();
+        host::Image im = drawn(c, k.gauge);
+        EXPECT_GT(lamp_pixels(im, k.lamp_x - 3, k.lamp_y - 3, k.lamp_x + 3, k.lamp_y + 3, k.colour), 10) << "lit";
+        EXPECT_EQ(lamp_pixels(im, k.x0, k.y0, k.x1, k.y1, k.colour), 0);
+    }
+}
+
+TEST(Rendering, APushButtonLargerThanItsSharedLegendShowsItsWholeCap) {
+    // The overhead light panel's buttons are 40 pixels square; their ON legend is the small one
+    // the cabin panel's buttons share.
+    host::Cockpit c;
+    c.place("Ovhmain");
+    c.update();
+    host::Image im = drawn(c, "Ovhmain");
+    const double cap = mean_brightness(im, 52, 52, 14, 14), panel = mean_brightness(im, 74, 52, 12, 14);
+    EXPECT_GT(std::abs(cap - panel), 20);
+}
+
+TEST(Rendering, AButtonWithNoPictureOfItsOwnIsPaintedOnItsPanel) {
+    // The fire warning TEST button of the main panel's light switches, at (150, 70), 24 square.
+    host::Cockpit c;
+    c.place("Lightsp");
+    c.update();
+    host::Image im = drawn(c, "Lightsp");
+    const double face = mean_brightness(im, 170, 72, 2, 2), panel = mean_brightness(im, 145, 72, 2, 2);   // beside its words
+    EXPECT_GT(std::abs(face - panel), 20);
+}
+
+std::vector<u32> pixels_of(const host::Image& im, int x, int y, int w, int h) {
+    std::vector<u32> out;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) out.push_back(im.at(i, j));
+    return out;
+}
+
+TEST(Rendering, TheDecisionHeightWindowsReadItsHundredsAndItsTensInStepsOfTen) {
+    host::Cockpit c;
+    c.place("Dhgpws");
+    // The hundreds drum at (48, 16), the tens strip's window beside it.
+    auto windows_at = [&](u32 feet) {
+        c.word("decision_height_ft") = feet;
+        c.update();
+        host::Image im = drawn(c, "Dhgpws");
+        return std::pair{pixels_of(im, 48, 16, 12, 20), pixels_of(im, 60, 16, 28, 20)};
+    };
+    auto [h0, t0] = windows_at(0);
+    auto [h200, t200] = windows_at(200);
+    auto [h250, t250] = windows_at(250);
+    auto [h350, t350] = windows_at(350);
+    auto [h500, t500] = windows_at(500);
+    EXPECT_EQ(t250, t350) << "50 at both";
+    EXPECT_NE(t250, t200);
+    EXPECT_EQ(t0, t200) << "00";
+    EXPECT_EQ(t0, t500) << "00 at the top of the range";
+    EXPECT_EQ(h200, h250);
+    EXPECT_NE(h250, h350);
+    EXPECT_NE(h0, h500);
+}
+
+bool reddish(u32 argb) {
+    u32 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return r > 180 && g < 100 && b < 100;
+}
+
+TEST(Rendering, AFireHandleGlowsOncePulledAndItsGripTiltsWhenTurned) {
+    host::Cockpit c;
+    c.place("Firesw");
+    c.update();
+    // Engine 1's handle, 42 by 60 at (10, 10): the mean height of its glowing pixels in the
+    // left and the right half of the grip.
+    struct Glow {
+        int pixels = 0;
+        double left_y = 0, right_y = 0;
+    };
+    auto glow = [&] {
+        host::Image im = drawn(c, "Firesw");
+        Glow g;
+        int left = 0, right = 0;
+        for (int y = 10; y < 70; ++y)
+            for (int x = 10; x < 52; ++x) {
+                if (!reddish(im.at(x, y))) continue;
+                ++g.pixels;
+                if (x < 31) g.left_y += y, ++left;
+                else g.right_y += y, ++right;
+            }
+        if (left) g.left_y /= left;
+        if (right) g.right_y /= right;
+        return g;
+    };
+    EXPECT_LT(glow().pixels, 20) << "stowed, dark";
+    c.click("Firesw", 0, MOUSE_SECONDARY_CLICK);
+    c.update();
+    Glow lit = glow();
+    EXPECT_GT(lit.pixels, 300);
+    EXPECT_NEAR(lit.left_y, lit.right_y, 1) << "level";
+    c.click("Firesw", 0, MOUSE_SECONDARY_CLICK);
+    c.update();
+    Glow turned = glow();
+    EXPECT_GT(turned.pixels, 300);
+    EXPECT_GT(turned.right_y - turned.left_y, 3) << "turned clockwise";
+}
+
+TEST(Rendering, EachMasterLampLightsItsOwnFaceOnly) {
+    host::Cockpit c;
+    c.place("Masterwarn");
+    c.set(TOKEN_FUEL_TOTAL, 1000);
+    auto lit_pixels = [&](int x) {
+        c.update();
+        host::Image im = drawn(c, "Masterwarn");
+        int n = 0;
+        for (u32 px : pixels_of(im, x, 6, 24, 20)) n += ((px >> 16) & 0xFF) > 200;   // amber and red alike
+        return n;
+    };
+    constexpr int caution_x = 4, warning_x = 30;
+    // An engine running and both start switches off: the caution alone.
+    c.set(TOKEN_ENG1_N2, 60);
+    EXPECT_GT(lit_pixels(caution_x), 200);
+    EXPECT_EQ(lit_pixels(warning_x), 0);
+    // Both engines stopped, a start switch on: the warning alone.
+    c.set(TOKEN_ENG1_N2, 0);
+    c.set(TOKEN_ENG2_N2, 0);
+    c.word("eng1_start_switch") = 1;
+    EXPECT_GT(lit_pixels(warning_x), 200);
+    EXPECT_EQ(lit_pixels(caution_x), 0);
+}
+
 TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
     host::Cockpit c;
     c.place("Masterbat");
@@ -166,6 +328,180 @@ TEST(Rendering, BitmapsTheHostCannotReadAreRefused) {
     }
     good.resize(good.size() - 4);
     EXPECT_THROW(host::decode_bmp(good), std::runtime_error) << "cut short";
+}
+
+// ---- pictures over windows, and controls painted on the panel ----------------------------
+// A frequency window flagged, crossed out or showing its drums as the battery and the avionics
+// give; a strip of three digits that stands band by band in its window; a spring-loaded knob
+// that points where it is turned; a lamp that does not glow by itself looks dark when off; knobs
+// and buttons without a picture of their own painted where their areas are.
+
+const artwork::Plan& plan() {
+    static const artwork::Plan p = [] {
+        host::Module m(host::module_path());
+        return artwork::plan_pictures(m.linkage());
+    }();
+    return p;
+}
+
+const artwork::Picture& picture(s32 id) {
+    for (const artwork::Picture& p : plan().pictures)
+        if (p.id == id) return p;
+    throw std::out_of_range("no picture " + std::to_string(id));
+}
+
+int red(u32 argb) { return (argb >> 16) & 0xFF; }
+int green(u32 argb) { return (argb >> 8) & 0xFF; }
+
+struct Counts {
+    int red = 0, bright = 0;
+};
+Counts count(const host::Image& im, int x, int y, int w, int h) {
+    Counts c;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            u32 px = im.at(i, j);
+            c.red += red(px) > 180 && green(px) < 110;
+            c.bright += brightness(px) > 600;
+        }
+    return c;
+}
+
+TEST(WindowFaces, AFrequencyWindowShowsFailCrossedOutOrItsDrumsAsBatteryAndAvionicsGive) {
+    // COM 1's active window from x 12, y 14: the leading 1 at 14..24, the drums from 24 on.
+    const struct {
+        const char* what;
+        f64 battery;
+        u32 avionics;
+        bool fail, leading_one, crossed;
+    } cases[] = {
+        {"battery off: the FAIL flag", 0, 1, true, false, false},
+        {"avionics off: crossed out, no leading 1", 1, 0, false, false, true},
+        {"both on: the drums and the leading 1", 1, 1, false, true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        host::Cockpit c;
+        c.place("Comm");
+        c.word("avionics_power") = k.avionics;
+        c.set(TOKEN_BATTERY_MASTER, k.battery);
+        c.set_bits(TOKEN_COM_ACTIVE_FREQ, 0x2345);
+        c.update();
+        host::Image im = drawn(c, "Comm");
+        Counts window = count(im, 24, 14, 60, 20), one = count(im, 14, 19, 10, 10);
+        EXPECT_EQ(window.red > 40, k.fail) << window.red << " red pixels";
+        EXPECT_EQ(one.bright > 8, k.leading_one) << one.bright << " bright pixels where the 1 stands";
+        // Crossed out, the window's diagonals run through its corners, where no digit stands.
+        Counts corners = count(im, 12, 14, 3, 3);
+        EXPECT_EQ(corners.bright > 0, k.crossed);
+    }
+}
+
+TEST(WindowFaces, TheAltitudeStripOfThreeDigitsStandsBandByBandInItsWindow) {
+    const s32 strip_id = pictures_of("Apalt") + 20;
+    const artwork::Picture& strip = picture(strip_id);
+    const artwork::Picture& window = picture(strip_id + 1);
+    EXPECT_EQ(window.width, strip.width) << "all three digits in sight";
+    artwork::Canvas bands = artwork::draw(strip);
+    const int x0 = 38, y0 = 12;   // where the strip's element stands
+    for (int hundreds : {0, 5, 9}) {
+        SCOPED_TRACE(hundreds);
+        host::Cockpit c;
+        c.place("Apalt");
+        c.set(TOKEN_BATTERY_MASTER, 1);
+        c.set(TOKEN_AP_ALTITUDE_SELECT, 35000 + hundreds * 100);
+        c.update();
+        host::Image im = drawn(c, "Apalt");
+        int differ = 0;
+        for (int j = 3; j < 17; ++j)
+            for (int i = 3; i < window.width - 3; ++i) {
+                const artwork::Rgb& px = artwork::palette()[bands.pixels[(std::size_t(hundreds) * 20 + j) * strip.width + i]];
+                int painted = px.r + px.g + px.b;
+                differ += std::abs(brightness(im.at(x0 + i, y0 + j)) - painted) > 90;
+            }
+        EXPECT_LT(differ, 6) << "the band of " << hundreds * 100 << " fills the window";
+    }
+}
+
+// The mean column of a picture's bright pixels, less its middle.
+double bright_column(const artwork::Picture& p) {
+    artwork::Canvas c = artwork::draw(p);
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            std::size_t at = (std::size_t(y) * c.width + x) * 3;
+            if (c.rgb[at] + c.rgb[at + 1] + c.rgb[at + 2] > 650) sum += x, ++n;
+        }
+    return n ? sum / n - c.width / 2.0 : 0;
+}
+
+TEST(WindowFaces, TheSpringLoadedRockerPointsUpAtRestAndToTheSideItIsTurned) {
+    const s32 rocker = pictures_of("Apcon") + 10;   // frames: centre, left, right
+    EXPECT_NEAR(bright_column(picture(rocker)), 0, 1.5);
+    EXPECT_LT(bright_column(picture(rocker + 1)), -3);
+    EXPECT_GT(bright_column(picture(rocker + 2)), 3);
+}
+
+double picture_brightness(const artwork::Picture& p) {
+    artwork::Canvas c = artwork::draw(p);
+    double sum = 0;
+    for (std::size_t i = 0; i < c.rgb.size(); i += 3) sum += c.rgb[i] + c.rgb[i + 1] + c.rgb[i + 2];
+    return sum / double(c.width * c.height);
+}
+
+TEST(WindowFaces, ALampThatDoesNotGlowByItselfIsDarkWhenOffAndLitWhenOn) {
+    // NAV 2's VOR test light glows only in the lit layer, so its off frame is drawn, not clear.
+    const s32 vor = pictures_of("Vhf2nav") + 70;
+    ASSERT_FALSE(picture(vor).black);
+    EXPECT_GT(picture_brightness(picture(vor + 1)), picture_brightness(picture(vor)) + 200);
+}
+
+struct Area {
+    int x, y, width, height;
+};
+// The child areas of a gauge in its pixels: a child's box lies in its parent's.
+std::vector<Area> areas_of(const GaugeHeader& g) {
+    std::vector<Area> out;
+    std::vector<std::pair<int, int>> origin;
+    for (const MouseArea* a = g.mouse; a && a->kind != MOUSE_AREA_END; ++a) {
+        if (a->kind == MOUSE_AREA_PARENT) origin.emplace_back(a->x, a->y);
+        if (a->kind == MOUSE_AREA_END_PARENT && !origin.empty()) origin.pop_back();
+        if (a->kind == MOUSE_AREA_CHILD) {
+            auto [ox, oy] = origin.empty() ? std::pair{0, 0} : origin.back();
+            out.push_back({ox + a->x, oy + a->y, a->width, a->height});
+        }
+    }
+    return out;
+}
+
+TEST(WindowFaces, KnobsAndButtonsPaintedOnAPanelStandOnAreasOfItsGauge) {
+    host::Module m(host::module_path());
+    int faces = 0;
+    for (const artwork::Sheet* sheet : artwork::sheets())
+        for (const artwork::Placard& pl : sheet->placards) {
+            if (pl.face != artwork::Control::knob && pl.face != artwork::Control::button) continue;
+            SCOPED_TRACE("face at " + std::to_string(pl.box.x) + "," + std::to_string(pl.box.y) + " on " +
+                         std::to_string(pl.id));
+            ++faces;
+            const GaugeHeader* gauge = nullptr;
+            for (u32 i = 0; i < GAUGE_COUNT && m.linkage().gauges[i]; ++i)
+                if (m.linkage().gauges[i]->elements[0]->bitmap_id == pl.id) gauge = m.linkage().gauges[i];
+            ASSERT_NE(gauge, nullptr);
+            // Every area under the face lies wholly in it, and one at least does.
+            int under = 0;
+            for (const Area& a : areas_of(*gauge)) {
+                bool overlaps = a.x < pl.box.x + pl.box.width && pl.box.x < a.x + a.width &&
+                                a.y < pl.box.y + pl.box.height && pl.box.y < a.y + a.height;
+                if (!overlaps) continue;
+                ++under;
+                EXPECT_TRUE(a.x >= pl.box.x && a.y >= pl.box.y && a.x + a.width <= pl.box.x + pl.box.width &&
+                            a.y + a.height <= pl.box.y + pl.box.height)
+                    << "area " << a.x << "," << a.y << " " << a.width << "x" << a.height << " sticks out";
+            }
+            EXPECT_GT(under, 0) << "a control face where nothing can be clicked";
+        }
+    EXPECT_GT(faces, 0);
 }
 
 TEST(Gallery, EveryGaugeThatShowsSomethingIsDrawnAtEachStateAndListed) {

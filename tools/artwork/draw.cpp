@@ -237,6 +237,38 @@ void socket(Pen& pen, const Socket& s) {
     }
 }
 
+// A control with no picture of its own, painted on the panel: a fluted knob round the middle of
+// its box, or a push button's cap with its words.
+void painted_face(Pen& pen, const Engraving& e) {
+    const Box& b = e.box;
+    if (e.face == Control::window) {   // a display's dark glass behind the host's text
+        pen.rect(b.x, b.y, b.width, b.height, PANEL_DARK);
+        pen.rect(b.x + 1, b.y + 1, b.width - 2, b.height - 2, {0.05, 0.05, 0.06});
+        return;
+    }
+    if (e.face == Control::button) {
+        pen.colour({0.34, 0.35, 0.37});
+        pen.rounded(b.x + 0.5, b.y + 0.5, b.width - 1, b.height - 1, 2.5);
+        cairo_fill_preserve(pen.cr);
+        pen.colour(PANEL_DARK);
+        cairo_set_line_width(pen.cr, 1);
+        cairo_stroke(pen.cr);
+        auto [words, tint] = legend_of(e.words, Tint::white);
+        pen.text(words, b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(tint), 9);
+        return;
+    }
+    double cx = b.x + b.width / 2.0, cy = b.y + b.height / 2.0, r = std::min(b.width, b.height) / 2.0 - 0.5;
+    pen.circle(cx, cy, r, PANEL_DARK);
+    pen.circle(cx, cy, r - 1, {0.10, 0.10, 0.11});
+    for (int k = 0; k < 16; ++k) {
+        double a = k * PI / 8;
+        pen.line(cx + std::sin(a) * (r - 3), cy - std::cos(a) * (r - 3), cx + std::sin(a) * (r - 1.2),
+                 cy - std::cos(a) * (r - 1.2), 1, {0.28, 0.28, 0.30});
+    }
+    pen.circle(cx - r * 0.1, cy - r * 0.1, r * 0.55, {0.20, 0.20, 0.22});
+    if (!e.words.empty()) pen.text(e.words, cx - r * 0.55, cy - r * 0.4, r * 1.1, r * 0.8, ENGRAVED, 8);
+}
+
 void start_screen(Pen& pen, const Picture& p) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, p.height);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.05, 0.10, 0.24);
@@ -276,7 +308,12 @@ void background(Pen& pen, const Picture& p) {
     screws(pen);
     for (const Dial& d : p.dials) dial_face(pen, d);
     for (const Socket& s : p.sockets) socket(pen, s);
-    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    for (const Engraving& e : p.placards) {
+        if (e.face == Control::knob || e.face == Control::button || e.face == Control::window)
+            painted_face(pen, e);
+        else
+            pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, PLACARD, 9);
+    }
 }
 
 // The backlight: the dial's marks glowing, the rest shows the face beneath.
@@ -328,6 +365,24 @@ void toggle(Pen& pen, const Picture& p) {
     pen.circle(cx - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
 }
 
+// Toggles a toggle's width apart across the picture, their levers joined by a bar.
+void gang(Pen& pen, const Picture& p) {
+    int n = std::max(1, int(std::lround(p.width / 20.0)));
+    Picture one = p;
+    one.width = p.width / n;
+    for (int k = 0; k < n; ++k) {
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, k * one.width + (p.width - n * one.width) / 2.0, 0);
+        toggle(pen, one);
+        cairo_restore(pen.cr);
+    }
+    std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
+    double reach = where == "up" ? -1 : where == "down" ? 1 : 0;
+    double tip_y = p.height / 2.0 + reach * (p.height / 2.0 - std::min(one.width, p.height) * 0.22);
+    double left = (p.width - n * one.width) / 2.0 + one.width / 2.0;
+    pen.line(left, tip_y, left + (n - 1) * one.width, tip_y, 2, METAL_DARK);
+}
+
 // A hinged cage over a switch: closed, the switch shows through its bars; open, it stands up
 // on its hinge at the top, seen edge on.
 void guard(Pen& pen, const Picture& p) {
@@ -361,9 +416,15 @@ double knob_angle(int k, int n) {
     return a * PI / 180;
 }
 
+// A spring-loaded knob's frames named by where it points ("left", "centre", "right"), in any order
+// of frames; such words are not engraved.
+bool pointer_word(const std::string& s) { return s == "left" || s == "centre" || s == "right"; }
+
 void knob(Pen& pen, const Picture& p) {
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
-    bool labelled = std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    bool pointing = !p.words.empty() && std::all_of(p.words.begin(), p.words.end(), pointer_word);
+    bool labelled = !pointing &&
+                    std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
     double r = std::min(w, h) / 2 - 1.5;
     if (labelled && p.frames <= 3) {
         // A few positions: their names in a row above the knob.
@@ -383,6 +444,10 @@ void knob(Pen& pen, const Picture& p) {
     pen.circle(cx, cy, r - 1, {0.10, 0.10, 0.11});
     pen.circle(cx - r * 0.12, cy - r * 0.12, r * 0.7, {0.20, 0.20, 0.22});
     double a = knob_angle(p.frame, p.frames);
+    if (pointing) {
+        const std::string& where = p.frame < int(p.words.size()) ? p.words[p.frame] : "centre";
+        a = (where == "left" ? -45 : where == "right" ? 45 : 0) * PI / 180;
+    }
     cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
     pen.line(cx + std::sin(a) * r * 0.15, cy - std::cos(a) * r * 0.15, cx + std::sin(a) * (r - 1.5),
              cy - std::cos(a) * (r - 1.5), std::max(1.5, r * 0.22), INK);
@@ -398,14 +463,20 @@ void lamp(Pen& pen, const Picture& p) {
         pen.text(legend, 2, 2, p.width - 4, p.height - 4, lit);
         return;
     }
-    Colour body{lit.r * 0.85, lit.g * 0.85, lit.b * 0.85};
+    Colour body{lit.r * 0.85, lit.g * 0.85, lit.b * 0.85}, lens = lit, ink{0.10, 0.09, 0.07};
+    // A lamp that does not glow by itself shows its dark lens when off, its legend readable unlit.
+    auto lit_frame = std::find_if(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    if (legend.empty() && lit_frame != p.words.end()) {
+        body = PANEL_DARK, lens = LENS_DARK, ink = {0.42, 0.42, 0.40};
+        legend = legend_of(*lit_frame, p.tint).first;
+    }
     pen.colour(body);
     pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 2);
     cairo_fill(pen.cr);
-    pen.colour(lit);
+    pen.colour(lens);
     pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
     cairo_fill(pen.cr);
-    pen.text(legend, 2, 2, p.width - 4, p.height - 4, {0.10, 0.09, 0.07});
+    pen.text(legend, 2, 2, p.width - 4, p.height - 4, ink);
 }
 
 void legends(Pen& pen, const Picture& p) {
@@ -422,6 +493,26 @@ void display_window(Pen& pen, const Picture& p) {
     pen.rect(0, 0, p.width, p.height, PANEL_DARK);
     pen.rect(1, 1, p.width - 2, p.height - 2, {0.04, 0.05, 0.04});
     if (p.frame < int(p.words.size())) pen.text(p.words[p.frame], 2, 2, p.width - 4, p.height - 4, tint_colour(p.tint), 10);
+}
+
+// A flag over a window: crossed out, the words struck through, or lettered on a dark face.
+void flag(Pen& pen, const Picture& p) {
+    auto [words, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
+    if (words.empty()) return;
+    double w = p.width, h = p.height;
+    Colour ink = tint_colour(tint);
+    pen.rect(0, 0, w, h, {0.04, 0.04, 0.05});
+    bool crossed = words == "X" || words.rfind("X:", 0) == 0;
+    if (!crossed) return pen.text(words, -1, 0, w + 2, h, ink, h * 0.8);
+    if (words.size() > 2) {
+        pen.text(words.substr(2), 1, 1, w - 2, h - 2, {0.55, 0.55, 0.52}, h * 0.8);
+        cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+        pen.line(2, h / 2, w - 2, h / 2, std::max(1.5, h / 10), ink);
+        return;
+    }
+    pen.rect(0.5, 0.5, w - 1, h - 1, {0.04, 0.04, 0.05});
+    pen.line(1, 1, w - 1, h - 1, std::max(1.5, h / 10), ink);
+    pen.line(1, h - 1, w - 1, 1, std::max(1.5, h / 10), ink);
 }
 
 void arrow(Pen& pen, const Picture& p) {
@@ -457,8 +548,51 @@ void strip(Pen& pen, const Picture& p) {
     for (int by = 0; by < p.bands_y; ++by)
         for (int bx = 0; bx < p.bands_x; ++bx) {
             int d = (p.bands_x > 1 ? bx : by) % 10;
-            pen.text(std::to_string(d), bx * bw, by * bh, bw, bh, INK, bh * 0.8);
+            // A strip may carry words of its own band by band: several digits in one window.
+            std::size_t band = std::size_t(p.bands_x > 1 ? bx : by);
+            std::string words = band < p.words.size() ? p.words[band] : std::to_string(d);
+            pen.text(words, bx * bw, by * bh, bw, bh, INK, bh * 0.8);
         }
+}
+
+// One frame of a digit drum, in the strips' figures.
+void drum(Pen& pen, const Picture& p) {
+    pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
+    if (p.frame < int(p.words.size())) pen.text(p.words[p.frame], 0, 0, p.width, p.height, INK, p.height * 0.8);
+}
+
+// A fire handle seen from the front: a T grip on its shaft in a slot, dark when stowed, glowing
+// red when lit, and turned on its shaft a quarter of the way round.
+void fire_handle(Pen& pen, const Picture& p) {
+    std::string look = p.frame < int(p.words.size()) ? p.words[p.frame] : "stowed";
+    bool lit = look != "stowed";
+    double w = p.width, h = p.height, cx = w / 2;
+    Colour red = lit ? tint_colour(Tint::red) : Colour{0.38, 0.07, 0.06};
+    Colour edge{red.r * 0.55, red.g * 0.55, red.b * 0.55};
+    // The slot the shaft runs in.
+    pen.colour(PANEL_DARK);
+    pen.rounded(cx - w * 0.12, h * 0.30, w * 0.24, h * 0.66, 3);
+    cairo_fill(pen.cr);
+    pen.rect(cx - w * 0.06, h * 0.30, w * 0.12, h * 0.56, METAL_DARK);
+    // The grip about its centre, turned 30 degrees once pulled round.
+    double gw = w - 4, gh = std::min(h * 0.34, w * 0.5), gy = 2 + gh / 2;
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, cx, gy);
+    if (look == "turned") cairo_rotate(pen.cr, PI / 6);
+    double sx = look == "turned" ? 0.86 : 1;   // a turned grip stands a little out of the panel
+    if (lit) {
+        pen.colour(red, 0.35);
+        pen.rounded(-gw * sx / 2 - 1.5, -gh / 2 - 1.5, gw * sx + 3, gh + 3, gh / 2);
+        cairo_fill(pen.cr);
+    }
+    pen.colour(edge);
+    pen.rounded(-gw * sx / 2, -gh / 2, gw * sx, gh, gh / 2.4);
+    cairo_fill(pen.cr);
+    pen.colour(red);
+    pen.rounded(-gw * sx / 2 + 1.5, -gh / 2 + 1.5, gw * sx - 3, gh - 3, gh / 2.8);
+    cairo_fill(pen.cr);
+    if (lit) pen.rect(-gw * sx / 2 + 4, -gh / 2 + 2.5, gw * sx - 8, 1.5, {1.0, 0.62, 0.55});
+    cairo_restore(pen.cr);
 }
 
 // A card turned and moved under its window: sky over ground, a horizon and pitch lines.
@@ -503,6 +637,7 @@ void draw_on(Pen& pen, const Picture& p) {
     case Look::frame:
         switch (p.control) {
         case Control::toggle: toggle(pen, p); break;
+        case Control::gang: gang(pen, p); break;
         case Control::guard: guard(pen, p); break;
         case Control::knob: knob(pen, p); break;
         case Control::lamp:
@@ -510,6 +645,9 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::legends: legends(pen, p); break;
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
+        case Control::flag: flag(pen, p); break;
+        case Control::handle: fire_handle(pen, p); break;
+        case Control::drum: drum(pen, p); break;
         case Control::plain:
         case Control::start_screen: plain(pen, p); break;
         }

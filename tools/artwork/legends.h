@@ -17,14 +17,19 @@ struct Art {
     // Frames (or parts, or rows) separated by '|', lines by '/'. A leading "a:", "g:", "w:", "r:"
     // or "b:" gives that frame's legend its own colour.
     std::string_view words;
+    // The picture's size where no mouse area gives it one (a flag over a window); 0 from the records.
+    int width = 0, height = 0;
 };
 
 // Words engraved on a gauge's panel: `id` is its background picture, `box` in that picture's
-// pixels; lines separated by '/'.
+// pixels; lines separated by '/'. With `face` a knob or a button, the face of a control that has
+// a mouse area but no picture of its own is painted in the box, a button with the words on it;
+// with `face` a window, the dark glass of a display whose text the host writes.
 struct Placard {
     s32 id;
     Box box;
     std::string_view words;
+    Control face = Control::plain;
 };
 
 // One subsystem's pictures: its rows of words and its placards.

@@ -265,6 +265,44 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
     p.height = side(p.height);
 }
 
+// A lamp with no area of its own: as large as a clickable spot over it lets it be (a spot that
+// starts a few pixels above and left of it), and short of the controls beside it and of the
+// panel's edge.
+constexpr int SPOT_MARGIN = 4, MIN_LAMP_WIDTH = 20;
+
+void fit_lamp(const ElementBase& e, const std::vector<const ElementBase*>& chain, int unlit_end,
+              const std::vector<Box>& areas, const std::map<const ElementBase*, std::vector<Box>>& covered,
+              int gauge_width, Picture& p) {
+    for (const Box& a : areas)
+        if (a.x <= e.x && e.x - a.x <= SPOT_MARGIN && a.y <= e.y && e.y - a.y <= SPOT_MARGIN && (a.x != e.x || a.y != e.y)) {
+            p.width = std::min(p.width, a.x + a.width - e.x);
+            p.height = std::min(p.height, a.y + a.height - e.y);
+        }
+    for (int d = 1; d <= unlit_end && d < int(chain.size()); ++d) {
+        const ElementBase* o = chain[d];
+        if (o == &e || o->kind != cvt::ELEMENT_ICON || o->x <= e.x) continue;
+        Box box{o->x, o->y, 24, 24};
+        if (auto it = covered.find(o); it != covered.end() && !it->second.empty()) {
+            int bottom = o->y;
+            for (const Box& b : it->second) bottom = std::max(bottom, b.y + b.height);
+            box.height = bottom - o->y;
+        }
+        // Narrower than a word, the lamp is left for its panel's layout to place.
+        if (box.y < e.y + p.height && e.y < box.y + box.height && o->x - e.x - 2 >= MIN_LAMP_WIDTH)
+            p.width = std::min(p.width, o->x - e.x - 2);
+    }
+    if (gauge_width > e.x) p.width = std::min(p.width, gauge_width - e.x - 1);
+    p.width = std::max(p.width, 8);   // a spot's own lamp may be smaller than a word
+}
+
+// The mouse area that starts where a button's legend stands and reaches past it: the button's
+// cap, when a shared legend is smaller than this panel's button.
+const Box* cap_of(const ElementBase& e, const Picture& legend, const std::vector<Box>& areas) {
+    for (const Box& a : areas)
+        if (a.x == e.x && a.y == e.y && (a.width > legend.width || a.height > legend.height)) return &a;
+    return nullptr;
+}
+
 // How far down the gauge an element reaches, for the height of its background.
 int bottom_of(const ElementBase& e, const Picture* p) {
     if (e.kind == cvt::ELEMENT_STRING) return e.y + static_cast<int>(reinterpret_cast<const cvt::ElementString&>(e).box_height);
@@ -414,9 +452,12 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             Use u = it->second.first;
             u.lamp = it->second.lamp;
             size_for(u, covered[e], p);
+            if (u.lamp && covered[e].empty())
+                fit_lamp(*e, w.chain, w.unlit_end, w.areas, covered, int(w.gauge->width), p);
             // A display window is as wide as its longest words.
             const Art* art = art_of(e->bitmap_id);
             if (art && art->control == Control::window && covered[e].empty()) p.width = 96, p.height = 28;
+            if (art && art->width > 0 && art->height > 0 && covered[e].empty()) p.width = art->width, p.height = art->height;
             sized[e] = p;
         }
     }
@@ -484,6 +525,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
                 } else if (a->control == Control::lamp || a->control == Control::button) {
+                    // A button larger than its legend: its cap, with the legend's window on it.
+                    if (a->control == Control::button)
+                        if (const Box* cap = cap_of(*e, *p, w.areas))
+                            sockets_of[id].push_back({*cap, Control::button, "", a->tint});
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, a->control, std::string(a->words), a->tint});
                 }
             }
@@ -509,7 +554,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.dials = dials_of[id];
             p.sockets = sockets_of[id];
             p.covers = covers_of[id];
-            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words)});
+            for (const Placard& pl : placards_of(id)) p.placards.push_back({pl.box, std::string(pl.words), pl.face});
             if (p.control == Control::start_screen) p.parts = areas_of[id];
             // The start screen's picture is true colour.
             if (p.control == Control::start_screen) p.bits = 24;
@@ -552,7 +597,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 Picture f = p;
                 f.id = id + k;
                 f.frame = k;
-                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK;
+                f.black = (c.lamp && k == dark) || id == cvt::pictures::BLANK ||
+                          (p.control == Control::flag && (k >= int(p.words.size()) || p.words[k].empty()));
                 plan.pictures.push_back(f);
             }
             continue;
@@ -566,6 +612,15 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 // A drum that rolls through its whole span carries the first digit again
                 // at the end.
                 if (p.span > 9.5) p.bands_y = 11;
+                // A strip whose words are given has a band for each: 000 to 900 in ten.
+                if (art && p.words.size() > 1) p.bands_y = int(p.words.size());
+                // A drum whose row spells out its bands, as wide as its longest number.
+                if (art && art->control == Control::drum) {
+                    p.bands_y = static_cast<int>(p.words.size());
+                    std::size_t longest = 1;
+                    for (const std::string& w : p.words) longest = std::max(longest, w.size());
+                    p.width = BAND_WIDTH * static_cast<int>(longest);
+                }
                 p.height = BAND_HEIGHT * p.bands_y;
             }
             plan.pictures.push_back(p);
@@ -573,7 +628,10 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             window.id = id + 1;
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
-                window.width = BAND_WIDTH;
+                // A strip of several digits a band is seen through a window as wide as it.
+                window.width = art && art->width > 0                      ? art->width
+                               : art && art->control == Control::drum ? p.width
+                                                                      : BAND_WIDTH;
                 window.height = BAND_HEIGHT;
             }
             plan.pictures.push_back(window);

@@ -23,13 +23,19 @@ enum class Control {
     plain,        // a plate, frame by frame
     toggle,       // a bat-handle toggle; `words` gives each frame's position: up, centre, down
     guard,        // a hinged cover over a switch: closed, open
-    knob,         // a rotary knob; `words` names each frame's position around it
+    knob,         // a rotary knob; `words` names each frame's position around it, or only turns
+                  // it: "left", "centre", "right"
     lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
     button,       // a push button's cap; `words` as for a lamp
     legends,      // lit legends of the buttons in `parts`, one word each
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
+    flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
+                  // window crossed out, "X:words" the words struck through, else lettered on the flag
+    handle,       // a fire handle; `words` gives each frame's look: stowed, lit, turned
+    drum,         // digits on a drum: an icon's frames or a strip's bands, `words` one number each
 };
 
 enum class Tint { white, amber, green, red, blue };
@@ -55,6 +61,7 @@ struct Socket {
 struct Engraving {
     Box box;
     std::string words;
+    Control face = Control::plain;   // knob, button or window: a control's face painted in the box
 };
 
 enum class Look {

@@ -3,8 +3,89 @@
 
 namespace artwork {
 namespace {
+constexpr Art arts[] = {
+    {at("Bleedair", 10), Control::lamp, Tint::green, "|DUCT/PRESS|a:DUCT/PRESS"},
+
+    {at("Tempcon", 10), Control::knob, Tint::white, "centre|left|right"},
+    {at("Tempcon", 20), Control::guard, Tint::red, "closed|open"},
+
+    {at("Apu", 10), Control::button, Tint::white, "START/STOP|g:START/STOP"},
+    {at("Apu", 20), Control::toggle, Tint::white, "centre|up|down"},
+
+    {at("Engstart", 10), Control::knob, Tint::white, "centre|right|left"},
+    {at("Engstart", 20), Control::toggle, Tint::white, "down|centre|up"},
+
+    {at("Ramair", 10), Control::guard, Tint::white, "closed|open"},
+    {at("Ramair", 20), Control::toggle, Tint::white, "down|centre|up|centre"},
+    {at("Ramair", 30), Control::guard, Tint::red, "closed|open"},
+    {at("Ramair", 40), Control::toggle, Tint::white, "down|up"},
+
+    {at("Spdrive", 10), Control::guard, Tint::red, "closed|open"},
+    {at("Spdrive", 20), Control::toggle, Tint::white, "down|up"},
+    {at("Spdrive", 30), Control::lamp, Tint::amber, "|"},
+};
+
+constexpr Placard placards[] = {
+    {at("Bleedair", 0), {86, 198, 42, 24}, "BLEED/AIR"},
+
+    {at("Tempcon", 0), {46, 50, 44, 9}, "L PACK"},
+    {at("Tempcon", 0), {90, 50, 44, 9}, "R PACK"},
+    {at("Tempcon", 0), {6, 81, 48, 9}, "DUCT OVHT"},
+    {at("Tempcon", 0), {126, 81, 48, 9}, "DUCT OVHT"},
+    {at("Tempcon", 0), {20, 141, 40, 9}, "TEMP"},
+    {at("Tempcon", 0), {120, 141, 40, 9}, "TEMP"},
+    {at("Tempcon", 0), {62, 146, 56, 10}, "DUCT REG"},
+    {at("Tempcon", 0), {4, 164, 25, 10}, "AUTO"},
+    {at("Tempcon", 0), {155, 164, 24, 10}, "AUTO"},
+    {at("Tempcon", 0), {62, 172, 56, 14}, "AIR COND"},
+
+    {at("Tempset", 0), {46, 6, 92, 13}, "TEMP SELECT"},
+    {at("Tempset", 0), {24, 100, 40, 11}, "LEFT"},
+    {at("Tempset", 0), {120, 100, 40, 11}, "RIGHT"},
+
+    {at("Apu", 0), {44, 8, 36, 11}, "APU GEN"},
+    {at("Apu", 0), {76, 20, 24, 9}, "ON"},
+    {at("Apu", 0), {76, 35, 24, 9}, "OFF"},
+    {at("Apu", 0), {76, 51, 24, 9}, "TEST"},
+    {at("Apu", 0), {8, 41, 42, 9}, "GEN OFF"},
+    {at("Apu", 0), {6, 60, 52, 9}, "APU MASTER"},
+    {at("Apu", 0), {105, 80, 24, 20}, "BLEED/AIR"},
+    {at("Apu", 0), {122, 71, 44, 9}, "STARTING"},
+
+    {at("Apuins", 0), {10, 52, 24, 10}, "TGT"},
+    {at("Apuins", 0), {10, 128, 24, 10}, "RPM"},
+
+    {at("Grdpsi", 0), {20, 50, 30, 16}, "DUCT/PSI"},
+
+    {at("Engstart", 0), {50, 15, 28, 10}, "START"},
+    {at("Engstart", 0), {12, 28, 40, 10}, "ENG 1"},
+    {at("Engstart", 0), {122, 28, 40, 10}, "ENG 2"},
+    {at("Engstart", 0), {58, 81, 60, 9}, "START MASTER"},
+    {at("Engstart", 0), {36, 97, 32, 10}, "ENG 1"},
+    {at("Engstart", 0), {96, 97, 32, 10}, "ENG 2"},
+    {at("Engstart", 0), {50, 116, 64, 10}, "START SELECT"},
+
+    {at("Ductc", 0), {20, 8, 118, 14}, "DUCT TEMP °C"},
+    {at("Ductc", 0), {26, 72, 28, 10}, "LEFT"},
+    {at("Ductc", 0), {104, 72, 28, 10}, "RIGHT"},
+
+    {at("Cabc", 0), {21, 50, 28, 16}, "CABIN/°C"},
+
+    {at("Diffpress", 0), {14, 8, 88, 12}, "DIFF PRESS PSI"},
+    {at("Diffpress", 0), {14, 90, 88, 12}, "ALT 1000 FT"},
+
+    {at("Cabvs", 0), {24, 52, 30, 16}, "CABIN/V∕S"},
+
+    {at("Cabalt", 0), {10, 6, 143, 14}, "CABIN PRESSURE CONTROL"},
+    {at("Cabalt", 0), {62, 58, 38, 11}, "CABIN ALT"},
+    {at("Cabalt", 0), {10, 130, 30, 24}, "DOWN", Control::button},
+    {at("Cabalt", 0), {124, 130, 30, 24}, "UP", Control::button},
+    {at("Cabalt", 0), {66, 134, 30, 20}, "BARO", Control::button},
+
+    {at("Ramair", 0), {6, 8, 44, 11}, "RAM AIR"},
+};
 }  // namespace
 
-constexpr Sheet air_sheet{{}, {}};
+constexpr Sheet air_sheet{arts, placards};
 
 }  // namespace artwork

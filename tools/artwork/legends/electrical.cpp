@@ -20,10 +20,39 @@ constexpr Art arts[] = {
     {at("Ctr", 30), Control::lamp, Tint::amber, "|GEN"},
     {at("Ctr", 40), Control::toggle, Tint::white, "centre|up|down"},
 
-    {at("Acdcsw", 10), Control::knob, Tint::white, "1|2|3|4|5|6|7|8"},
+    // The selectors' positions as the meters' tables number them; 0 reads nothing.
+    {at("Acdcsw", 10), Control::knob, Tint::white, "0|1|2|3|4|5|6|7"},
+};
+
+constexpr Placard placards[] = {
+    {at("Masterbat", 0), {70, 81, 36, 9}, "EXT PWR"},
+    {at("Masterbat", 0), {120, 78, 44, 11}, "BATTERY"},
+
+    {at("Acpwr", 0), {60, 66, 58, 12}, "AC POWER"},
+
+    {at("Ctr", 0), {20, 31, 36, 9}, "GEN 1"},
+    {at("Ctr", 0), {80, 31, 36, 9}, "GEN 2"},
+
+    // Inside each face, below the pivot, where no needle goes.
+    {at("Acdc", 0), {18, 79, 44, 18}, "CPS/FREQ"},
+    {at("Acdc", 0), {96, 79, 44, 18}, "AC/VOLTS"},
+    {at("Acdc", 0), {18, 159, 44, 18}, "DC/VOLTS"},
+    {at("Acdc", 0), {96, 159, 44, 18}, "DC/AMPS"},
+
+    {at("Acdcsw", 0), {20, 6, 52, 12}, "DC"},
+    {at("Acdcsw", 0), {100, 6, 52, 12}, "AC"},
+
+    {at("Acload", 0), {100, 5, 75, 13}, "AC LOAD"},
+    {at("Acload", 0), {21, 33, 50, 12}, "APU"},
+    {at("Acload", 0), {113, 33, 50, 12}, "GEN 2"},
+    {at("Acload", 0), {205, 33, 50, 12}, "GEN 1"},
+
+    {at("Gendrive", 0), {30, 5, 106, 13}, "GEN DRIVE TEMP"},
+    {at("Gendrive", 0), {16, 27, 50, 12}, "DRIVE 2"},
+    {at("Gendrive", 0), {100, 27, 50, 12}, "DRIVE 1"},
 };
 }  // namespace
 
-constexpr Sheet electrical_sheet{arts, {}};
+constexpr Sheet electrical_sheet{arts, placards};
 
 }  // namespace artwork

@@ -10,6 +10,8 @@ constexpr Art arts[] = {
     {shared::ROTARY_KNOB, Control::knob, Tint::white, "|"},
     {shared::GREEN_LAMP, Control::lamp, Tint::green, "|"},
     {shared::AMBER_LAMP, Control::lamp, Tint::amber, "|"},
+    // Lit at frame 0 while a fuel valve is shut.
+    {shared::RED_LAMP, Control::lamp, Tint::red, "SHUT|"},
     {shared::PUSH_LEGEND, Control::button, Tint::white, "|ON"},
 };
 }  // namespace
