@@ -51,7 +51,8 @@ void gear_callouts() {
 }
 
 constexpr auto layer = elements(
-    Icon{.id = P + 10, .x = 4, .y = 10, .frames = 3, .show = gear_lever_picture, .token = TOKEN_GEAR_HANDLE,
+    // Over its three areas, off the panel's corner where a face overlay would stand.
+    Icon{.id = P + 10, .y = 2, .frames = 3, .show = gear_lever_picture, .token = TOKEN_GEAR_HANDLE,
          .switch_type = 0});
 
 void GAUGE_CALL gear_gauge_cb(GaugeHeader* gauge, u32 service, u32 extra) {
@@ -66,9 +67,9 @@ void GAUGE_CALL gear_gauge_cb(GaugeHeader* gauge, u32 service, u32 extra) {
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    group({0, 0, 36, 30}, tooltip("Set Gear Up"), click_up({0, 0, 36, 30}, gear_lever_up)),
-    group({0, 30, 36, 30}, tooltip("Set Gear Neutral"), click({0, 0, 36, 30}, gear_lever_neutral)),
-    group({0, 60, 36, 30}, tooltip("Set Gear Down"), click_down({0, 0, 36, 30}, gear_lever_down)));
+    group({0, 2, 36, 30}, tooltip("Set Gear Up"), click_up({0, 0, 36, 30}, gear_lever_up)),
+    group({0, 32, 36, 30}, tooltip("Set Gear Neutral"), click({0, 0, 36, 30}, gear_lever_neutral)),
+    group({0, 62, 36, 30}, tooltip("Set Gear Down"), click_down({0, 0, 36, 30}, gear_lever_down)));
 
 }  // namespace
 

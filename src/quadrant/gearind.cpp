@@ -22,24 +22,26 @@ s32 GAUGE_CALL gearind_lever_click(PixelPoint*, u32) {
     return 0;
 }
 
-constexpr Icon amber(s32 x, u32 leg) { return {.id = P + 20, .x = x, .y = 52, .show = transit_lamp, .token = leg, .bright = true}; }
-constexpr Icon red(s32 x, u32 leg) { return {.id = P + 30, .x = x, .y = 38, .show = transit_lamp, .token = leg, .bright = true}; }
-constexpr Icon green(s32 x, s32 y, u32 leg) {
+// Three columns, left, nose and right, each under its name: greens on top, then red, then amber.
+enum Column : s32 { LEFT = 4, NOSE = 43, RIGHT = 82 };
+constexpr s32 UPPER_GREEN = 14, LOWER_GREEN = 36, RED = 58, AMBER = 80;
+constexpr Icon amber(Column x, u32 leg) { return {.id = P + 20, .x = x, .y = AMBER, .show = transit_lamp, .token = leg, .bright = true}; }
+constexpr Icon red(Column x, u32 leg) { return {.id = P + 30, .x = x, .y = RED, .show = transit_lamp, .token = leg, .bright = true}; }
+constexpr Icon green(Column x, s32 y, u32 leg) {
     return {.id = pictures::GREEN_LAMP, .x = x, .y = y, .show = down_lamp, .token = leg, .bright = true};
 }
+constexpr s32 LEVER_X = 53, LEVER_Y = 80;   // in the nose column, where it has no amber lamp
 
-// Three columns, left, nose and right: greens on top, then red, then amber.
 constexpr auto layer = elements(
-    Icon{.id = P + 10, .x = 100, .y = 70, .show = gearind_lever_picture, .token = TOKEN_GEAR_LEVER_AUX},   // 0 down, 1 up
-    amber(70, TOKEN_GEAR_RIGHT), red(70, TOKEN_GEAR_RIGHT),
-    green(70, 24, TOKEN_GEAR_RIGHT), green(70, 10, TOKEN_GEAR_RIGHT),
-    red(40, TOKEN_GEAR_NOSE), green(40, 10, TOKEN_GEAR_NOSE),
-    amber(10, TOKEN_GEAR_LEFT), red(10, TOKEN_GEAR_LEFT),
-    green(10, 24, TOKEN_GEAR_LEFT), green(10, 10, TOKEN_GEAR_LEFT));
-
+    Icon{.id = P + 10, .x = LEVER_X, .y = LEVER_Y, .show = gearind_lever_picture, .token = TOKEN_GEAR_LEVER_AUX},   // 0 down, 1 up
+    amber(RIGHT, TOKEN_GEAR_RIGHT), red(RIGHT, TOKEN_GEAR_RIGHT),
+    green(RIGHT, LOWER_GREEN, TOKEN_GEAR_RIGHT), green(RIGHT, UPPER_GREEN, TOKEN_GEAR_RIGHT),
+    red(NOSE, TOKEN_GEAR_NOSE), green(NOSE, UPPER_GREEN, TOKEN_GEAR_NOSE),
+    amber(LEFT, TOKEN_GEAR_LEFT), red(LEFT, TOKEN_GEAR_LEFT),
+    green(LEFT, LOWER_GREEN, TOKEN_GEAR_LEFT), green(LEFT, UPPER_GREEN, TOKEN_GEAR_LEFT));
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
-constexpr auto areas = mouse(click({100, 70, 16, 24}, gearind_lever_click));
+constexpr auto areas = mouse(click({LEVER_X, LEVER_Y, 16, 24}, gearind_lever_click));
 
 }  // namespace
 

@@ -22,17 +22,17 @@ s32 GAUGE_CALL hyd_switch_click(PixelPoint*, u32) {
 }
 
 enum Legend : s32 { AILERON = P + 10, ELEVATOR = P + 20, STABIL = P + 30, RUDDER = P + 40 };
-constexpr s32 column_x(Legend l) { return 156 - (l - AILERON) / 10 * 52; }
+constexpr s32 column_x(Legend l) { return 164 - (l - AILERON) / 10 * 52; }
 constexpr s32 LOWER_ROW = 70, UPPER_ROW = 8;
 
 template <u32& Switch>
 constexpr Icon label(Legend l, s32 row) { return {.id = l, .x = column_x(l), .y = row, .show = hyd_label_lamp<Switch>, .bright = true}; }
 template <u32& Switch>
 constexpr Icon toggle(Legend l, s32 row, u32 token = 0) {
-    return {.id = pictures::TOGGLE_SWITCH, .x = column_x(l) + 14, .y = row + 16, .show = hyd_switch_picture<Switch>, .token = token};
+    return {.id = pictures::TOGGLE_SWITCH, .x = column_x(l) + 6, .y = row + 21, .show = hyd_switch_picture<Switch>, .token = token};
 }
 template <u32& Switch>
-constexpr Areas<1> area(Legend l, s32 row) { return click({column_x(l) + 14, row + 16, 24, 40}, hyd_switch_click<Switch>); }
+constexpr Areas<1> area(Legend l, s32 row) { return click({column_x(l) + 6, row + 21, 24, 40}, hyd_switch_click<Switch>); }
 
 constexpr auto layer = elements(
     label<hyd_switch_lower_rudder>(RUDDER, LOWER_ROW), toggle<hyd_switch_lower_rudder>(RUDDER, LOWER_ROW),

@@ -13,17 +13,17 @@ inline f64 GAUGE_CALL hyd_quantity_needle(ElementBase* e) {
     return clamp_dial(as<ElementNeedle>(e).source.value, 0, 20000, 0);      // 16384 is FULL
 }
 
-inline NeedleScalePoint hyd_pressure_scale[] = {{.x = 30, .y = 100, .value = 0}, {.x = 110, .y = 100, .value = 14500000}};
+inline NeedleScalePoint hyd_pressure_scale[] = {{.x = 64, .y = 56, .value = 0}, {.x = 144, .y = 56, .value = 14500000}};
 inline NeedleScalePoint hyd_quantity_scale[] = {
-    {.x = 40, .y = 40, .value = 0}, {.x = 90, .y = 30, .value = 16384}, {.x = 104, .y = 40, .value = 20000}};
+    {.x = 4, .y = 56, .value = 0}, {.x = 54, .y = 46, .value = 16384}, {.x = 68, .y = 56, .value = 20000}};
 
 // Face overlay (dark, dim, bright), HYD PRESSURE, HYDR FLUID QUANT.
 constexpr auto hydraulic_dials(s32 pictures, u32 pressure, u32 quantity) {
     return elements(
         Icon{.id = pictures + 10, .frames = 3, .show = face_overlay_frame},
-        Needle{.id = pictures + 20, .x = 70, .y = 90, .pivot_x = 2, .pivot_y = 30, .scale = scale(hyd_pressure_scale),
+        Needle{.id = pictures + 20, .x = 104, .y = 66, .pivot_x = 2, .pivot_y = 30, .scale = scale(hyd_pressure_scale),
                .show = hyd_pressure_needle, .token = pressure},
-        Needle{.id = pictures + 30, .x = 70, .y = 50, .pivot_x = 2, .pivot_y = 20, .scale = scale(hyd_quantity_scale),
+        Needle{.id = pictures + 30, .x = 34, .y = 66, .pivot_x = 2, .pivot_y = 20, .scale = scale(hyd_quantity_scale),
                .show = hyd_quantity_needle, .token = quantity});
 }
 

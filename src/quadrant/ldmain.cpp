@@ -46,17 +46,17 @@ s32 GAUGE_CALL spare_click(PixelPoint*, u32) {
 }
 
 constexpr auto layer = elements(
-    Icon{.id = P + 10, .x = 10, .y = 10, .frames = 3, .show = spare_switch_picture},   // centre, up, down
-    Icon{.id = pictures::TOGGLE_SWITCH, .x = 40, .y = 10, .show = extend_switch_picture},   // EXTEND
-    Icon{.id = pictures::TOGGLE_SWITCH, .x = 70, .y = 10, .show = arm_switch_picture, .token = TOKEN_LIFT_DUMPER_ARM});
+    Icon{.id = P + 10, .x = 10, .y = 16, .frames = 3, .show = spare_switch_picture},   // centre, up, down
+    Icon{.id = pictures::TOGGLE_SWITCH, .x = 40, .y = 16, .show = extend_switch_picture},   // EXTEND
+    Icon{.id = pictures::TOGGLE_SWITCH, .x = 70, .y = 16, .show = arm_switch_picture, .token = TOKEN_LIFT_DUMPER_ARM});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({70, 10, 24, 40}, arm_click),
-    click({40, 10, 24, 40}, extend_click),
-    click({10, 10, 24, 20}, spare_click<1>),
-    click({10, 30, 24, 20}, spare_click<2>));
+    click({70, 16, 24, 40}, arm_click),
+    click({40, 16, 24, 40}, extend_click),
+    click({10, 16, 24, 20}, spare_click<1>),
+    click({10, 36, 24, 20}, spare_click<2>));
 
 }  // namespace
 

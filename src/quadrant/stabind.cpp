@@ -28,19 +28,19 @@ s32 GAUGE_CALL stabind_button_click(PixelPoint*, u32) {
 }
 
 constexpr auto layer = elements(
-    Icon{.id = P + 10, .x = 6, .y = 80, .show = button_picture<stabind_sw_c>},    // C, on the left
-    Icon{.id = P + 10, .x = 70, .y = 80, .show = button_picture<stabind_sw_b>},   // B, on the right
-    Icon{.id = P + 10, .x = 38, .y = 80, .show = button_picture<stabind_sw_a>},   // A, in the middle
+    Icon{.id = P + 10, .x = 6, .y = 86, .show = button_picture<stabind_sw_c>},    // C, on the left
+    Icon{.id = P + 10, .x = 70, .y = 86, .show = button_picture<stabind_sw_b>},   // B, on the right
+    Icon{.id = P + 10, .x = 38, .y = 86, .show = button_picture<stabind_sw_a>},   // A, in the middle
     Needle{.id = P + 20, .x = 51, .y = 40, .pivot_x = 2, .pivot_y = 30, .show = stabind_needle, .token = TOKEN_BANK_POINTER},
-    Slider{.id = P + 30, .x = 46, .y = 70, .scale_x = -30, .show_x = stabind_horizontal, .token_x = TOKEN_STABIND_X},
-    Slider{.id = P + 40, .x = 90, .y = 36, .scale_y = -30, .show_y = stabind_vertical, .token_y = TOKEN_STAB_TRIM});
+    Slider{.id = P + 30, .x = 39, .y = 64, .scale_x = -30, .show_x = stabind_horizontal, .token_x = TOKEN_STABIND_X},
+    Slider{.id = P + 40, .x = 78, .y = 34, .scale_y = -30, .show_y = stabind_vertical, .token_y = TOKEN_STAB_TRIM});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
 constexpr auto areas = mouse(
-    click({6, 80, 26, 20}, stabind_button_click<stabind_sw_c>),
-    click({38, 80, 26, 20}, stabind_button_click<stabind_sw_a>),
-    click({70, 80, 26, 20}, stabind_button_click<stabind_sw_b>));
+    click({6, 86, 26, 20}, stabind_button_click<stabind_sw_c>),
+    click({38, 86, 26, 20}, stabind_button_click<stabind_sw_a>),
+    click({70, 86, 26, 20}, stabind_button_click<stabind_sw_b>));
 
 }  // namespace
 

@@ -17,11 +17,11 @@ s32 GAUGE_CALL ttc_switch_click(PixelPoint*, u32) {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .x = 6, .y = 6, .token = TOKEN_PARKING_BRAKE, .bright = true},   // PARKING BRAKE
-    Icon{.id = pictures::TOGGLE_SWITCH, .x = 40, .y = 6, .show = ttc_switch_picture});
+    Icon{.id = pictures::TOGGLE_SWITCH, .x = 46, .y = 6, .show = ttc_switch_picture});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
-constexpr auto areas = mouse(click({40, 6, 24, 40}, ttc_switch_click));
+constexpr auto areas = mouse(click({46, 6, 24, 40}, ttc_switch_click));
 
 }  // namespace
 

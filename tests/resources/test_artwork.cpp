@@ -429,7 +429,10 @@ TEST(ArtworkWords, RowsFitThePicturesTheyNameAndPlacardsStandClearOnTheirPanels)
             case artwork::Control::knob:
             case artwork::Control::lamp:
             case artwork::Control::button:
+            case artwork::Control::dot:
             case artwork::Control::window:
+            case artwork::Control::flag:
+            case artwork::Control::lever:
             case artwork::Control::handle:
                 EXPECT_EQ(p.look, artwork::Look::frame);
                 EXPECT_EQ(words, std::size_t(p.frames)) << "a word for each frame";

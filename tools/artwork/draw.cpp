@@ -156,45 +156,173 @@ void screws(Pen& pen) {
         }
 }
 
-// Ticks where the scale table points the needle, the arc through them and the values beside
-// them, in `ink`. The needle's length is the dial's radius.
+// The short way round from a0 to a1; half a turn goes through the top, as the host turns needles.
+double short_way(double a0, double a1) {
+    while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
+    while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
+    return a1 - a0;
+}
+
+// Where the needle points for a value, as the host reads the scale table: linear between
+// neighbouring points, held at the ends.
+double dial_angle(const Dial& d, const std::vector<double>& angles, double value) {
+    const std::vector<Mark>& m = d.marks;
+    bool rising = m.back().value >= m.front().value;
+    auto before = [&](double a, double b) { return rising ? a <= b : a >= b; };
+    if (before(value, m.front().value)) return angles.front();
+    for (std::size_t k = 1; k < m.size(); ++k) {
+        if (!before(value, m[k].value)) continue;
+        double span = m[k].value - m[k - 1].value;
+        double t = span == 0 ? 1 : (value - m[k - 1].value) / span;
+        return angles[k - 1] + t * short_way(angles[k - 1], angles[k]);
+    }
+    return angles.back();
+}
+
+std::vector<double> mark_angles(const Dial& d) {   // clockwise from up
+    std::vector<double> angles;
+    for (const Mark& m : d.marks) angles.push_back(std::atan2(m.x - d.x, -(m.y - d.y)));
+    return angles;
+}
+
+// A dial whose points all lie close together turns a full circle, as a clock's.
+bool full_turn(const std::vector<double>& angles) {
+    return angles.size() >= 2 && std::all_of(angles.begin(), angles.end(), [&](double a) {
+        return std::abs(short_way(angles.front(), a)) < PI / 4;
+    });
+}
+
+struct WordAt {
+    double angle;
+    std::string text;
+};
+
+// The words of a dial where they stand: the sheet's, or the scale's own values.
+std::vector<WordAt> words_round(const Dial& d, const std::vector<double>& angles) {
+    std::vector<WordAt> words;
+    if (d.labels.empty()) {
+        for (std::size_t k = 0; k < d.marks.size(); ++k) words.push_back({angles[k], number_text(d.marks[k].value)});
+        return words;
+    }
+    bool full = full_turn(angles);
+    int spaced = 0, n = int(std::count_if(d.labels.begin(), d.labels.end(), [](const Label& l) { return l.spaced; }));
+    for (const Label& l : d.labels) {
+        double a;
+        if (l.spaced && full)
+            a = angles.front() + 2 * PI * spaced++ / n;
+        else if (l.spaced)
+            a = dial_angle(d, angles, d.marks.front().value + (d.marks.back().value - d.marks.front().value) * spaced++ / std::max(1, n - 1));
+        else
+            a = dial_angle(d, angles, l.value);
+        words.push_back({a, l.text});
+    }
+    return words;
+}
+
+// Where a dial's words stand. One size for all of them: the largest at which two figures fit
+// between every pair of neighbouring words, whatever they say. Each stands inside the ticks;
+// one that would touch a word already set steps in towards the hub, or is left out, the ends of
+// the scale first, so that crowded scale points never overprint.
+std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
+    std::vector<DialWord> placed;
+    std::vector<double> angles = mark_angles(d);
+    if (d.marks.empty()) return placed;
+    std::vector<WordAt> words = words_round(d, angles);
+    if (words.empty()) return placed;
+    std::vector<std::size_t> order{0};
+    if (words.size() > 1) order.push_back(words.size() - 1);
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) order.push_back(k);
+
+    const double r = d.radius + 2, gap = 1, face = d.radius + 6;
+    cairo_set_font_face(cr, font());
+    double size = r >= 40 ? 8 : r >= 28 ? 7 : 6;
+    auto centre_radius = [&](double a, double w, double h) {
+        return r - 4.5 - gap - (std::abs(std::sin(a)) * w / 2 + std::abs(std::cos(a)) * h / 2);
+    };
+    for (; size > 6; size -= 1) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t two;
+        cairo_text_extents(cr, "00", &two);
+        bool fits = true;
+        for (std::size_t k = 1; k < words.size() && fits; ++k) {
+            double a0 = words[k - 1].angle, a1 = words[k].angle;
+            double r0 = centre_radius(a0, two.width, two.height), r1 = centre_radius(a1, two.width, two.height);
+            double dx = std::abs(r0 * std::sin(a0) - r1 * std::sin(a1)), dy = std::abs(r0 * std::cos(a0) - r1 * std::cos(a1));
+            fits = dx >= two.width + DIAL_WORDS_APART + 1 || dy >= two.height + DIAL_WORDS_APART + 1;   // a pixel for rounding
+        }
+        if (fits) break;
+    }
+    cairo_set_font_size(cr, size);
+    DialWord hub{"", size, 0, 0, d.x - 4, d.y - 4, d.x + 4, d.y + 4};
+    auto clear_of = [&](const DialWord& b, const DialWord& t) {
+        const double apart = DIAL_WORDS_APART;
+        return !(b.x0 < t.x1 + apart && t.x0 < b.x1 + apart && b.y0 < t.y1 + apart && t.y0 < b.y1 + apart);
+    };
+    for (std::size_t k : order) {
+        const WordAt& w = words[k];
+        if (w.text.empty()) continue;
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, w.text.c_str(), &ext);
+        double ux = std::sin(w.angle), uy = -std::cos(w.angle), rc = centre_radius(w.angle, ext.width, ext.height);
+        // Where a neighbour is too close, a word may step in towards the hub or aside along the scale.
+        static constexpr double steps[][2] = {{0, 0}, {2, 0}, {0, 2}, {0, -2}, {2, 2}, {2, -2}, {4, 0}, {4, 2}, {4, -2}, {6, 0}};
+        for (auto [in, along] : steps) {
+            double cx = d.x + ux * (rc - in) - uy * along, cy = d.y + uy * (rc - in) + ux * along;
+            // On whole pixels, so that the box holds the ink but for its soft edge.
+            double ox = std::round(cx - ext.width / 2 - ext.x_bearing), oy = std::round(cy - ext.height / 2 - ext.y_bearing);
+            DialWord b{w.text, size, ox, oy, ox + ext.x_bearing, oy + ext.y_bearing, ox + ext.x_bearing + ext.width,
+                       oy + ext.y_bearing + ext.height};
+            bool inside = true;
+            for (double x : {b.x0, b.x1})
+                for (double y : {b.y0, b.y1}) inside = inside && std::hypot(x - d.x, y - d.y) <= face;
+            if (!inside || !clear_of(b, hub) ||
+                !std::all_of(placed.begin(), placed.end(), [&](const DialWord& t) { return clear_of(b, t); }))
+                continue;
+            placed.push_back(b);
+            break;
+        }
+    }
+    return placed;
+}
+
+// Ticks where the scale table points the needle, the arc through them and the words beside
+// them, in `ink`. The needle's length is the dial's radius; a dial of a full turn gets twelve
+// ticks round, as a clock.
 void dial_marks(Pen& pen, const Dial& d, Colour ink) {
     double r = d.radius + 2;
-    std::vector<double> angles;   // clockwise from up
-    for (const Mark& m : d.marks) angles.push_back(std::atan2(m.x - d.x, -(m.y - d.y)));
-    if (d.marks.empty()) {
-        // A needle turned by its angle alone: a card of twelve ticks round.
-        for (int k = 0; k < 12; ++k) {
-            double a = k * PI / 6, ux = std::sin(a), uy = -std::cos(a);
-            pen.line(d.x + ux * (r - (k % 3 ? 3 : 6)), d.y + uy * (r - (k % 3 ? 3 : 6)), d.x + ux * (r + 2), d.y + uy * (r + 2),
-                     1.4, ink);
+    std::vector<double> angles = mark_angles(d);
+    bool full = full_turn(angles);
+    auto tick = [&](double a, double inner, double outer, double w) {
+        double ux = std::sin(a), uy = -std::cos(a);
+        pen.line(d.x + ux * (r - inner), d.y + uy * (r - inner), d.x + ux * (r + outer), d.y + uy * (r + outer), w, ink);
+    };
+    if (d.marks.empty() || full) {
+        // A needle turned by its angle alone, or round a full turn: twelve ticks round.
+        for (int k = 0; k < 12; ++k) tick(k * PI / 6, k % 3 ? 3 : 6, 2, 1.4);
+        if (d.marks.empty()) return;
+    } else {
+        cairo_set_line_width(pen.cr, 1);
+        pen.colour(ink);
+        for (std::size_t k = 1; k < angles.size(); ++k) {
+            double a0 = angles[k - 1], a1 = a0 + short_way(a0, angles[k]);
+            cairo_new_sub_path(pen.cr);
+            if (a1 >= a0)
+                cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+            else
+                cairo_arc_negative(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+            cairo_stroke(pen.cr);
         }
-        return;
+        for (double a : angles) tick(a, 4, 3, 1.6);
+        if (!d.labels.empty())
+            for (const WordAt& w : words_round(d, angles)) tick(w.angle, 4, 3, 1.6);
     }
-    cairo_set_line_width(pen.cr, 1);
     pen.colour(ink);
-    for (std::size_t k = 1; k < angles.size(); ++k) {
-        double a0 = angles[k - 1], a1 = angles[k];
-        while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
-        while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
-        cairo_new_sub_path(pen.cr);
-        if (a1 >= a0)
-            cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
-        else
-            cairo_arc_negative(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
-        cairo_stroke(pen.cr);
+    for (const DialWord& w : lay_out_words(pen.cr, d)) {
+        cairo_set_font_size(pen.cr, w.size);
+        cairo_move_to(pen.cr, w.origin_x, w.origin_y);
+        cairo_show_text(pen.cr, w.text.c_str());
     }
-    std::vector<std::pair<double, double>> labelled;
-    for (std::size_t k = 0; k < d.marks.size(); ++k) {
-        double ux = std::sin(angles[k]), uy = -std::cos(angles[k]);
-        pen.line(d.x + ux * (r - 4), d.y + uy * (r - 4), d.x + ux * (r + 3), d.y + uy * (r + 3), 1.6, ink);
-        double lx = d.x + ux * (r - 11), ly = d.y + uy * (r - 11);
-        bool crowded = std::any_of(labelled.begin(), labelled.end(),
-                                   [&](auto p) { return std::hypot(lx - p.first, ly - p.second) < 13; });
-        if (crowded || r < 16) continue;
-        pen.text(number_text(d.marks[k].value), lx - 13, ly - 5, 26, 10, ink, 8);
-        labelled.emplace_back(lx, ly);
-    }
+    cairo_new_path(pen.cr);   // the text leaves a current point that the next arc would join
 }
 
 void dial_face(Pen& pen, const Dial& d) {
@@ -218,6 +346,12 @@ void socket(Pen& pen, const Socket& s) {
     std::string legend;
     for (const std::string& f : frames)
         if (!f.empty()) legend = legend_of(f, s.tint).first;
+    if (s.control == Control::dot) {
+        double r = std::min({5.0, b.width / 2.0, b.height / 2.0}) - 0.5;
+        pen.circle(b.x + r + 0.5, b.y + r + 0.5, r, PANEL_DARK);
+        pen.circle(b.x + r + 0.5, b.y + r + 0.5, r - 1, LENS_DARK);
+        return;
+    }
     if (s.control == Control::lamp) {
         pen.colour(PANEL_DARK);
         pen.rounded(b.x - 1, b.y - 1, b.width + 2, b.height + 2, 3);
@@ -322,9 +456,34 @@ void face(Pen& pen, const Picture& p) {
     for (const Dial& d : p.dials) dial_marks(pen, d, glow);
 }
 
-// A tapered needle from its pivot to its tip, with the hub over the pivot.
+// A bug: a notched block at the far end of the needle's picture, clear of the dial's middle.
+void bug(Pen& pen, const Picture& p, bool upright) {
+    Colour c = tint_colour(p.tint);
+    double len = 7, w = upright ? p.width : p.height;
+    cairo_save(pen.cr);
+    if (!upright) {   // lying down, the tip to the right
+        cairo_translate(pen.cr, p.width, 0);
+        cairo_rotate(pen.cr, PI / 2);
+    }
+    double cx = w / 2, half = std::max(2.0, std::min(4.0, w / 2));
+    cairo_move_to(pen.cr, cx - half, 0.5);
+    cairo_line_to(pen.cr, cx - 0.8, 0.5);
+    cairo_line_to(pen.cr, cx, 3);
+    cairo_line_to(pen.cr, cx + 0.8, 0.5);
+    cairo_line_to(pen.cr, cx + half, 0.5);
+    cairo_line_to(pen.cr, cx + half, len);
+    cairo_line_to(pen.cr, cx - half, len);
+    cairo_close_path(pen.cr);
+    pen.colour(c);
+    cairo_fill(pen.cr);
+    cairo_restore(pen.cr);
+}
+
+// A tapered needle from its pivot to its tip, with the hub over the pivot; a bug or a barber
+// pole where its sheet says so.
 void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     bool upright = p.height >= p.width;
+    if (p.control == Control::bug) return bug(pen, p, upright);
     double px = pivot_x, py = pivot_y;
     if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
     double base = std::max(1.5, (upright ? p.width : p.height) / 2.6);
@@ -342,27 +501,73 @@ void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     }
     cairo_close_path(pen.cr);
     cairo_fill(pen.cr);
+    if (p.control == Control::pole) {
+        // Red bands across the white pointer, from the tip in.
+        cairo_save(pen.cr);
+        if (upright) {
+            cairo_move_to(pen.cr, px - base, py);
+            cairo_line_to(pen.cr, px - 0.6, 0.5);
+            cairo_line_to(pen.cr, px + 0.6, 0.5);
+            cairo_line_to(pen.cr, px + base, py);
+        } else {
+            cairo_move_to(pen.cr, px, py - base);
+            cairo_line_to(pen.cr, p.width - 0.5, py - 0.6);
+            cairo_line_to(pen.cr, p.width - 0.5, py + 0.6);
+            cairo_line_to(pen.cr, px, py + base);
+        }
+        cairo_close_path(pen.cr);
+        cairo_clip(pen.cr);
+        double length = upright ? py : p.width - px;
+        for (double at = 0; at < length; at += 6) {
+            if (upright)
+                pen.rect(0, at, p.width, 3, tint_colour(Tint::red));
+            else
+                pen.rect(p.width - at - 3, 0, 3, p.height, tint_colour(Tint::red));
+        }
+        cairo_restore(pen.cr);
+    }
     pen.circle(px, py, std::max(1.5, base * 1.1), METAL_DARK);
+}
+
+// A lever that throws sideways, "left" or "right": the toggle turned on its side.
+void sideways_toggle(Pen& pen, const Picture& p, bool right) {
+    double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
+    double nut = std::min(w, h) * 0.34;
+    pen.circle(cx, cy, nut + 1, PANEL_DARK);
+    pen.circle(cx, cy, nut, METAL_DARK);
+    pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
+    double tip_x = cx + (right ? 1 : -1) * (w / 2 - std::min(w, h) * 0.22);
+    double thick = std::max(3.0, h * 0.26);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx, cy, tip_x, cy, thick, METAL_DARK);
+    pen.line(cx, cy - thick * 0.15, tip_x, cy - thick * 0.15, thick * 0.55, METAL);
+    double ball = thick * 0.62;
+    pen.circle(tip_x, cy, ball + 0.8, METAL_DARK);
+    pen.circle(tip_x - ball * 0.2, cy - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
 }
 
 void toggle(Pen& pen, const Picture& p) {
     std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
+    if (where == "left" || where == "right") return sideways_toggle(pen, p, where == "right");
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
     double nut = std::min(w, h) * 0.34;
     pen.circle(cx, cy, nut + 1, PANEL_DARK);
     pen.circle(cx, cy, nut, METAL_DARK);
     pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
     double reach = where == "up" ? -1 : where == "down" ? 1 : 0;
+    double sideways = where == "left" ? -1 : where == "right" ? 1 : 0;   // a switch thrown across
     double tip_y = cy + reach * (h / 2 - std::min(w, h) * 0.22);
-    double thick = std::max(3.0, w * 0.26);
-    if (reach != 0) {
+    double tip_x = cx + sideways * (w / 2 - std::min(w, h) * 0.22);
+    double thick = std::max(3.0, std::min(w, h) * 0.26);
+    if (reach != 0 || sideways != 0) {
         cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
-        pen.line(cx, cy, cx, tip_y, thick, METAL_DARK);
-        pen.line(cx - thick * 0.15, cy, cx - thick * 0.15, tip_y, thick * 0.55, METAL);
+        pen.line(cx, cy, tip_x, tip_y, thick, METAL_DARK);
+        pen.line(cx - thick * 0.15 * std::abs(reach), cy - thick * 0.15 * std::abs(sideways), tip_x - thick * 0.15 * std::abs(reach),
+                 tip_y - thick * 0.15 * std::abs(sideways), thick * 0.55, METAL);
     }
-    double ball = thick * (reach == 0 ? 0.75 : 0.62);
-    pen.circle(cx, tip_y, ball + 0.8, METAL_DARK);
-    pen.circle(cx - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
+    double ball = thick * (reach == 0 && sideways == 0 ? 0.75 : 0.62);
+    pen.circle(tip_x, tip_y, ball + 0.8, METAL_DARK);
+    pen.circle(tip_x - ball * 0.2, tip_y - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
 }
 
 // Toggles a toggle's width apart across the picture, their levers joined by a bar.
@@ -453,6 +658,41 @@ void knob(Pen& pen, const Picture& p) {
              cy - std::cos(a) * (r - 1.5), std::max(1.5, r * 0.22), INK);
 }
 
+// A lever in its slot: frame 0 at the bottom of the travel, each frame a step further up (a
+// thrust lever pushed forward, the gear lever raised). Named detents stand beside the slot.
+void lever(Pen& pen, const Picture& p) {
+    double w = p.width, h = p.height;
+    int n = std::max(1, p.frames);
+    bool labelled = std::any_of(p.words.begin(), p.words.end(), [](const std::string& s) { return !s.empty(); });
+    double labels = labelled ? std::round(w * 0.42) : 0;
+    double room = w - labels, slot_x = labels + room / 2;
+    double grip_h = std::clamp(h / (n + 3), 6.0, 14.0), grip_w = std::max(6.0, room - 4);
+    double top = grip_h / 2 + 1, bottom = h - grip_h / 2 - 1;
+    auto place = [&](int k) { return n == 1 ? (top + bottom) / 2 : bottom - (bottom - top) * k / (n - 1); };
+    double slot_w = std::max(3.0, room * 0.2);
+    pen.colour(PANEL_DARK);
+    pen.rounded(slot_x - slot_w / 2 - 1, top - 3, slot_w + 2, bottom - top + 6, slot_w / 2 + 1);
+    cairo_fill(pen.cr);
+    pen.colour({0.04, 0.04, 0.05});
+    pen.rounded(slot_x - slot_w / 2, top - 2, slot_w, bottom - top + 4, slot_w / 2);
+    cairo_fill(pen.cr);
+    for (int k = 0; labelled && k < n && k < int(p.words.size()); ++k) {
+        if (p.words[k].empty()) continue;
+        double y = place(k);
+        pen.text(p.words[k], 0, y - 5, labels, 10, k == p.frame ? INK : ENGRAVED, 8);
+        pen.line(labels - 1, y, slot_x - slot_w / 2 - 1, y, 1, ENGRAVED);
+    }
+    double y = place(std::clamp(p.frame, 0, n - 1));
+    pen.rect(slot_x - std::max(1.5, slot_w * 0.3), y, 2 * std::max(1.5, slot_w * 0.3), bottom + 2 - y, METAL_DARK);
+    pen.colour(PANEL_DARK);
+    pen.rounded(slot_x - grip_w / 2, y - grip_h / 2, grip_w, grip_h, 3);
+    cairo_fill(pen.cr);
+    pen.colour(METAL);
+    pen.rounded(slot_x - grip_w / 2 + 1, y - grip_h / 2 + 1, grip_w - 2, grip_h - 2, 2.5);
+    cairo_fill(pen.cr);
+    pen.rect(slot_x - grip_w / 2 + 2, y - grip_h / 2 + 1.5, grip_w - 4, std::max(1.0, grip_h * 0.22), {0.92, 0.93, 0.94});
+}
+
 void lamp(Pen& pen, const Picture& p) {
     auto [legend, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
     Colour lit = tint_colour(tint);
@@ -479,13 +719,47 @@ void lamp(Pen& pen, const Picture& p) {
     pen.text(legend, 2, 2, p.width - 4, p.height - 4, ink);
 }
 
+// A round lamp in the picture's top left corner; a picture that does not glow by itself is the
+// push button the lamp sits in.
+void dot(Pen& pen, const Picture& p) {
+    bool lit = p.frame < int(p.words.size()) && !p.words[p.frame].empty();
+    Colour c = tint_colour(legend_of(lit ? p.words[p.frame] : "", p.tint).second);
+    double r = std::min({5.0, p.width / 2.0, p.height / 2.0}) - 0.5, cx = r + 0.5, cy = r + 0.5;
+    if (!p.lamp) {
+        pen.colour({0.30, 0.31, 0.33});
+        pen.rounded(0.5, 0.5, p.width - 1, p.height - 1, 3);
+        cairo_fill(pen.cr);
+        r = std::min(4.0, std::min(p.width, p.height) / 4.0);
+        cx = p.width / 2.0, cy = p.height / 2.0;
+    }
+    pen.circle(cx, cy, r, PANEL_DARK);
+    pen.circle(cx, cy, r - 1, lit ? c : LENS_DARK);
+}
+
+// A row of buttons' legends, all in one size: the largest at which the longest fits its cap.
 void legends(Pen& pen, const Picture& p) {
+    double most = 14;
+    cairo_set_font_face(pen.cr, font());
+    cairo_set_font_size(pen.cr, 14);
+    for (std::size_t k = 0; k < p.parts.size() && k < p.words.size(); ++k) {
+        const Box& b = p.parts[k];
+        std::vector<std::string> lines = lines_of(p.words[k]);
+        double widest = 0;
+        for (const std::string& l : lines) {
+            cairo_text_extents_t ext;
+            cairo_text_extents(pen.cr, l.c_str(), &ext);
+            widest = std::max(widest, ext.x_advance);
+        }
+        most = std::min(most, 0.86 * (b.height - 4) / double(lines.size()));
+        if (widest > 0) most = std::min(most, 14 * (b.width - 6) / widest);
+    }
+    most = std::max(5.0, most);
     for (std::size_t k = 0; k < p.parts.size(); ++k) {
         const Box& b = p.parts[k];
         pen.colour({0.30, 0.31, 0.33});
         pen.rounded(b.x, b.y, b.width, b.height, 3);
         cairo_fill(pen.cr);
-        pen.text(k < p.words.size() ? p.words[k] : "", b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(p.tint));
+        pen.text(k < p.words.size() ? p.words[k] : "", b.x + 2, b.y + 2, b.width - 4, b.height - 4, tint_colour(p.tint), most);
     }
 }
 
@@ -542,7 +816,23 @@ void plain(Pen& pen, const Picture& p) {
     if (p.frames > 1) pen.text(std::to_string(p.frame), 1, 1, p.width - 2, p.height - 2, INK, 10);
 }
 
+// A compass strip: the heading at the middle of its window falls as the strip moves along,
+// 360 at its left end down to 0 at its right, a degree a pixel.
+void compass_strip(Pen& pen, const Picture& p) {
+    pen.rect(0, 0, p.width, p.height, {0.86, 0.84, 0.76});
+    double window = p.width - 360, h = p.height;
+    static const char* const names[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    for (int deg = -60; deg <= 420; deg += 5) {
+        double x = window / 2 + 360 - deg;
+        if (x < -10 || x > p.width + 10) continue;
+        int heading = ((deg % 360) + 360) % 360;
+        pen.line(x, h, x, h - (heading % 10 ? 3 : 5), 1, {0.08, 0.08, 0.08});
+        if (heading % 30 == 0) pen.text(names[heading / 30], x - 9, 1, 18, h - 7, {0.08, 0.08, 0.08}, 10);
+    }
+}
+
 void strip(Pen& pen, const Picture& p) {
+    if (p.control == Control::compass) return compass_strip(pen, p);
     double bw = double(p.width) / p.bands_x, bh = double(p.height) / p.bands_y;
     pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
     for (int by = 0; by < p.bands_y; ++by)
@@ -605,6 +895,51 @@ void card(Pen& pen, const Picture& p) {
         if (k != 0) pen.line(w / 2 - w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, w / 2 + w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, 1, INK);
 }
 
+// A compass card: a ring of ticks every five degrees, the cardinal letters and every thirty
+// degrees its tens, north up at rest.
+void compass_card(Pen& pen, const Picture& p) {
+    double cx = p.width / 2.0, cy = p.height / 2.0, r = std::min(cx, cy) - 0.5;
+    pen.circle(cx, cy, r, {0.16, 0.16, 0.17});
+    static const char* const names[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    double size = std::clamp(r / 6, 6.0, 11.0);
+    for (int deg = 0; deg < 360; deg += 5) {
+        double a = deg * PI / 180, ux = std::sin(a), uy = -std::cos(a);
+        double in = deg % 30 == 0 ? r * 0.14 : deg % 10 == 0 ? r * 0.09 : r * 0.05;
+        pen.line(cx + ux * (r - in), cy + uy * (r - in), cx + ux * (r - 0.5), cy + uy * (r - 0.5), deg % 10 ? 0.8 : 1.2, INK);
+        if (deg % 30) continue;
+        // Each word upright to the card's centre, as printed on the card.
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, cx + ux * (r * 0.72), cy + uy * (r * 0.72));
+        cairo_rotate(pen.cr, a);
+        pen.text(names[deg / 30], -size * 1.4, -size * 0.7, size * 2.8, size * 1.4, deg % 90 ? INK : tint_colour(Tint::amber), size);
+        cairo_restore(pen.cr);
+    }
+    cairo_new_path(pen.cr);
+}
+
+// The aircraft seen from above, nose up: fuselage, wings and tailplane.
+void aircraft(Pen& pen, const Picture& p) {
+    double w = p.width, h = p.height, cx = w / 2;
+    Colour c = tint_colour(p.tint);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.line(cx, h * 0.12, cx, h * 0.88, std::max(1.5, w / 10), c);
+    pen.line(w * 0.1, h * 0.45, w * 0.9, h * 0.45, std::max(1.5, h / 10), c);
+    pen.line(w * 0.32, h * 0.85, w * 0.68, h * 0.85, std::max(1.2, h / 14), c);
+}
+
+// A plain disk: a dark plate with a rim and an index at the top.
+void disk(Pen& pen, const Picture& p) {
+    double cx = p.width / 2.0, cy = p.height / 2.0, r = std::min(cx, cy) - 0.5;
+    pen.circle(cx, cy, r, METAL_DARK);
+    pen.circle(cx, cy, r - 1.5, {0.13, 0.13, 0.14});
+    cairo_move_to(pen.cr, cx, cy - r + 2);
+    cairo_line_to(pen.cr, cx - 3, cy - r + 8);
+    cairo_line_to(pen.cr, cx + 3, cy - r + 8);
+    cairo_close_path(pen.cr);
+    pen.colour(INK);
+    cairo_fill(pen.cr);
+}
+
 // The window a strip or a card shows through: a bezel round a clear opening.
 void window(Pen& pen, const Picture& p) {
     double t = std::max(1, std::min({2, p.width / 4, p.height / 4}));
@@ -615,11 +950,24 @@ void window(Pen& pen, const Picture& p) {
     cairo_set_operator(pen.cr, CAIRO_OPERATOR_OVER);
 }
 
+// A pointer, to the right unless its words turn it: "up" or "left" toward the scale it reads.
 void slider(Pen& pen, const Picture& p) {
+    std::string way = p.words.empty() ? "" : p.words[0];
+    double w = p.width, h = p.height;
     pen.colour(INK);
-    cairo_move_to(pen.cr, 0, 0);
-    cairo_line_to(pen.cr, p.width, p.height / 2.0);
-    cairo_line_to(pen.cr, 0, p.height);
+    if (way == "up") {
+        cairo_move_to(pen.cr, w / 2.0, 0);
+        cairo_line_to(pen.cr, w, h);
+        cairo_line_to(pen.cr, 0, h);
+    } else if (way == "left") {
+        cairo_move_to(pen.cr, 0, h / 2.0);
+        cairo_line_to(pen.cr, w, 0);
+        cairo_line_to(pen.cr, w, h);
+    } else {
+        cairo_move_to(pen.cr, 0, 0);
+        cairo_line_to(pen.cr, w, h / 2.0);
+        cairo_line_to(pen.cr, 0, h);
+    }
     cairo_close_path(pen.cr);
     cairo_fill(pen.cr);
 }
@@ -630,7 +978,16 @@ void draw_on(Pen& pen, const Picture& p) {
     case Look::face: face(pen, p); break;
     case Look::needle: needle(pen, p, p.pivot_x, p.pivot_y); break;
     case Look::strip: strip(pen, p); break;
-    case Look::card: card(pen, p); break;
+    case Look::card:
+        if (p.control == Control::compass)
+            compass_card(pen, p);
+        else if (p.control == Control::disk)
+            disk(pen, p);
+        else if (p.control == Control::bar)
+            pen.rect(p.width / 2.0 - 1.5, p.height * 0.2, 3, p.height * 0.6, tint_colour(p.tint));
+        else
+            card(pen, p);
+        break;
     case Look::window: window(pen, p); break;
     case Look::slider: slider(pen, p); break;
     case Look::still: plain(pen, p); break;
@@ -643,13 +1000,22 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::lamp:
         case Control::button: lamp(pen, p); break;
         case Control::legends: legends(pen, p); break;
+        case Control::dot: dot(pen, p); break;
         case Control::window: display_window(pen, p); break;
         case Control::arrow: arrow(pen, p); break;
+        case Control::lever: lever(pen, p); break;
         case Control::flag: flag(pen, p); break;
         case Control::handle: fire_handle(pen, p); break;
         case Control::drum: drum(pen, p); break;
+        case Control::aircraft: aircraft(pen, p); break;
         case Control::plain:
-        case Control::start_screen: plain(pen, p); break;
+        case Control::start_screen:
+        case Control::compass:
+        case Control::disk:
+        case Control::bar:
+        case Control::bug:
+        case Control::pole:
+        case Control::scale: plain(pen, p); break;
         }
         break;
     }
@@ -715,6 +1081,19 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 const std::array<Rgb, 256>& palette() {
     static const std::array<Rgb, 256> colours = make_palette();
     return colours;
+}
+
+std::vector<DialWord> dial_words(const Dial& d) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    cairo_font_options_t* options = cairo_font_options_create();   // as `draw` measures
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr.get(), options);
+    cairo_font_options_destroy(options);
+    return lay_out_words(cr.get(), d);
 }
 
 Canvas draw(const Picture& p) {

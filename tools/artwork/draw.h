@@ -27,6 +27,18 @@ struct Canvas {
 };
 
 Canvas draw(const Picture& p);
+
+// A word round a dial as it is drawn: its text, size, the pen's origin and the box its ink fills.
+struct DialWord {
+    std::string text;
+    double size = 0;
+    double origin_x = 0, origin_y = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+// The pixels between two words' boxes: their soft edges take one on each side.
+constexpr double DIAL_WORDS_APART = 3;
+// Where the words of a dial stand, as `draw` sets them.
+std::vector<DialWord> dial_words(const Dial& d);
 // BITMAPFILEHEADER, BITMAPINFOHEADER, the palette (256 entries at 8 bits, 16 at 4, none at
 // 24), rows bottom-up padded to 4 bytes.
 std::vector<std::uint8_t> encode_bmp(const Canvas& c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -163,7 +164,10 @@ std::map<const ElementBase*, std::vector<Box>> covered_areas(const std::vector<c
             for (auto& [e, box] : extent) {
                 if (a.x < e->x || a.y < e->y) continue;
                 const std::vector<Box>& mine = covered[e];
-                bool continues = mine.empty() ? !(e->image_flags & cvt::IMAGE_BRIGHT) && a.x == e->x
+                // A flag or a drum only shows: it takes no area below it.
+                const Art* art = art_of(e->bitmap_id);
+                bool shows_only = art && (art->control == Control::flag || art->control == Control::drum);
+                bool continues = mine.empty() ? !(e->image_flags & cvt::IMAGE_BRIGHT) && a.x == e->x && !shows_only
                                               : std::any_of(mine.begin(), mine.end(), [&](const Box& c) {
                                                     return in_line(c, a) && gap_between(c, a) <= JOIN_GAP;
                                                 });
@@ -188,6 +192,19 @@ std::vector<std::string> split_words(std::string_view words) {
         out.emplace_back(words.substr(from, bar - from));
     out.emplace_back(words.substr(from));
     return out;
+}
+
+// A dial's words from its sheet: "value=word" at a value, a plain word spaced in turn.
+std::vector<Label> dial_labels(std::string_view words) {
+    std::vector<Label> labels;
+    for (const std::string& w : split_words(words)) {
+        std::size_t eq = w.find('=');
+        if (eq == std::string::npos)
+            labels.push_back({0, w, true});
+        else
+            labels.push_back({std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false});
+    }
+    return labels;
 }
 
 int bitmaps_taken(const ElementBase& e) {
@@ -468,6 +485,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         return s == sized.end() ? nullptr : &s->second;
     };
 
+    auto is_lamp = [&](const ElementBase* e) {
+        auto it = claims.find(e->bitmap_id);
+        return it != claims.end() && it->second.lamp;
+    };
+
     std::map<s32, std::pair<int, int>> background_size;   // width, height
     std::map<s32, bool> background_shows;                  // some gauge draws a picture over it
     std::map<s32, std::vector<Dial>> dials_of;             // by background
@@ -503,15 +525,25 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     covers_of[id].push_back({e->x, e->y, p->width, p->height});
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
-                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}};
+                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}, {}};
                 for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
+                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale) dial.labels = dial_labels(a->words);
                 auto& list = dials_of[id];
-                bool same = std::any_of(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
-                if (!same) list.push_back(dial);
-            } else if (e->kind == cvt::ELEMENT_ICON && (e->image_flags & cvt::IMAGE_BRIGHT)) {
+                auto same = std::find_if(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
+                if (same == list.end()) {
+                    list.push_back(dial);
+                } else {
+                    // Needles about one pivot share a dial: it takes the longest scale and the words given.
+                    if (dial.marks.size() > same->marks.size()) same->marks = dial.marks;
+                    same->radius = std::max(same->radius, dial.radius);
+                    if (same->labels.empty()) same->labels = dial.labels;
+                }
+            } else if (e->kind == cvt::ELEMENT_ICON && ((e->image_flags & cvt::IMAGE_BRIGHT) || is_lamp(e))) {
+                // A lamp's picture shows nothing when dark, also where this gauge's copy of it
+                // does not glow.
                 const Picture* p = picture_of(e);
                 const Art* a = art_of(e->bitmap_id);
                 if (!p || !a) continue;
@@ -524,6 +556,8 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     }
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});
+                } else if (a->control == Control::dot) {
+                    sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::dot, "", a->tint});
                 } else if (a->control == Control::lamp || a->control == Control::button) {
                     // A button larger than its legend: its cap, with the legend's window on it.
                     if (a->control == Control::button)
@@ -623,13 +657,22 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 }
                 p.height = BAND_HEIGHT * p.bands_y;
             }
+            // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.
+            constexpr int COMPASS_WINDOW = 51;
+            bool compass_strip = e.kind == cvt::ELEMENT_MOVING_IMAGE && p.control == Control::compass;
+            if (compass_strip) {
+                p.width = 360 + COMPASS_WINDOW;
+                p.height = BAND_HEIGHT;
+                p.bands_x = p.bands_y = 1;
+            }
             plan.pictures.push_back(p);
             Picture window = p;
             window.id = id + 1;
             window.look = Look::window;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
                 // A strip of several digits a band is seen through a window as wide as it.
-                window.width = art && art->width > 0                      ? art->width
+                window.width = compass_strip                              ? COMPASS_WINDOW
+                               : art && art->width > 0                    ? art->width
                                : art && art->control == Control::drum ? p.width
                                                                       : BAND_WIDTH;
                 window.height = BAND_HEIGHT;

@@ -27,15 +27,25 @@ enum class Control {
                   // it: "left", "centre", "right"
     lamp,         // a lamp or lit legend; `words` gives each frame's legend ("" dark)
     button,       // a push button's cap; `words` as for a lamp
+    dot,          // a small round lamp, alone or in a push button's cap; `words` "" dark, else lit
     legends,      // lit legends of the buttons in `parts`, one word each
     window,       // a display window; `words` gives each frame's text
     arrow,        // a lit arrow; `words` its direction: up, left, right
     start_screen, // the start screen; `words` the rows of presets
+    lever,        // a lever in its slot, frame 0 at the bottom; `words` names each frame's detent
     gang,         // toggles side by side on one bar, moving as one; `words` as for a toggle
     flag,         // a flag or cover over a window; each frame's `words`: "" nothing shown, "X" the
                   // window crossed out, "X:words" the words struck through, else lettered on the flag
     handle,       // a fire handle; `words` gives each frame's look: stowed, lit, turned
     drum,         // digits on a drum: an icon's frames or a strip's bands, `words` one number each
+    compass,      // a compass card turned by a sprite, or a compass strip moved along
+    disk,         // a plain disk turned by a sprite
+    bar,          // a course deviation bar turned and moved by a sprite
+    bug,          // a bug on a dial's rim, turned as a needle
+    pole,         // a barber pole: a red and white striped pointer
+    aircraft,     // the fixed aircraft symbol at a card's middle
+    scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
+                  // a full turn (a clock's) plain words stand evenly round it from its first point
 };
 
 enum class Tint { white, amber, green, red, blue };
@@ -44,10 +54,18 @@ enum class Tint { white, amber, green, red, blue };
 struct Mark {
     double x = 0, y = 0, value = 0;
 };
-// A dial under a needle: its pivot and the scale table's points.
+// A word on a dial: at `value`, or, when `spaced`, the next of the words spaced evenly round it.
+struct Label {
+    double value = 0;
+    std::string text;
+    bool spaced = false;
+};
+// A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
+// (none: the scale's own values).
 struct Dial {
     double x = 0, y = 0, radius = 0;
     std::vector<Mark> marks;
+    std::vector<Label> labels;
 };
 // The unlit face of a lamp or button, painted on the panel under it.
 struct Socket {

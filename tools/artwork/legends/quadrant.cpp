@@ -3,8 +3,86 @@
 
 namespace artwork {
 namespace {
+constexpr Art arts[] = {
+    {at("Thleft", 20), Control::lamp, Tint::amber, "|ANTI/SKID"},
+    {at("Thleft", 50), Control::lever, Tint::white, "||||||||||"},   // thrust lever 1, idle at the bottom
+    {at("Thleft", 70), Control::lever, Tint::white, "|"},            // speed brake lever: in, out
+    {at("Thleft", 80), Control::lever, Tint::white, "|"},            // parking brake handle: released, set
+    {at("Ttc", 10), Control::lamp, Tint::red, "|PARKING/BRAKE"},
+
+    {at("Thright", 10), Control::lever, Tint::white, "||||||||||"},   // thrust lever 2
+    {at("Thright", 30), Control::toggle, Tint::white, "centre|left|right"},
+    {at("Thright", 40), Control::toggle, Tint::white, "centre|down|up"},
+    {at("Thright", 50), Control::lever, Tint::white, "UP|6|11|18|25|42"},
+
+    {at("Ldmain", 10), Control::toggle, Tint::white, "centre|up|down"},
+    {at("Liftdump", 10), Control::lamp, Tint::white, "|IN|a:RDY|g:OUT"},
+
+    {at("Trim", 10), Control::knob, Tint::white, "centre|left|right"},
+    {at("Trim", 20), Control::arrow, Tint::white, "up"},   // the pointer under the knob's setting
+    {at("Sbrakelg", 10), Control::lamp, Tint::amber, "|SPEED/BRAKE"},
+    {at("Stabind", 10), Control::button, Tint::white, "|ON"},
+    {at("Stabind", 30), Control::arrow, Tint::white, "up"},     // horizontal pointer under the dial
+    {at("Stabind", 40), Control::arrow, Tint::white, "left"},   // vertical pointer at its side
+
+    {at("Gear", 10), Control::lever, Tint::white, "DN||UP"},
+    {at("Gearind", 20), Control::lamp, Tint::amber, "|"},
+    {at("Gearind", 30), Control::lamp, Tint::red, "|"},
+    {at("Gustlock", 10), Control::lever, Tint::white, "|"},
+
+    {at("Hydp", 10), Control::lamp, Tint::green, "|AILERON"},
+    {at("Hydp", 20), Control::lamp, Tint::green, "|ELEVATOR"},
+    {at("Hydp", 30), Control::lamp, Tint::green, "|STABIL"},
+    {at("Hydp", 40), Control::lamp, Tint::green, "|RUDDER"},
+    {at("Fowarn", 10), Control::lamp, Tint::amber, "|OVER/HEAT"},
+    {at("Fowarn", 20), Control::lamp, Tint::amber, "|LOW TANK/PRESS"},
+    {at("Fowarn", 30), Control::lamp, Tint::amber, "|FLIGHT/CONTR"},
+};
+
+constexpr Placard placards[] = {
+    {at("Thleft", 0), {144, 70, 52, 20}, "HYD BRAKE/PRESS"},
+    {at("Thleft", 0), {199, 70, 52, 20}, "BRAKE/TEMP"},
+    {at("Thleft", 0), {46, 210, 42, 14}, "ANTI-SKID"},
+    {at("Thleft", 0), {64, 26, 72, 28}, "PARKING/BRAKE"},
+    {at("Thleft", 0), {28, 100, 54, 18}, "SPEED/BRAKE"},
+    {at("Thleft", 0), {86, 124, 52, 14}, "THRUST 1"},
+    {at("Thleft", 0), {60, 279, 28, 10}, "IDLE"},
+    {at("Vcbrake", 0), {144, 70, 52, 20}, "HYD BRAKE/PRESS"},   // the same brake panel in the virtual cockpit
+    {at("Vcbrake", 0), {199, 70, 52, 20}, "BRAKE/TEMP"},
+    {at("Vcbrake", 0), {46, 210, 42, 14}, "ANTI-SKID"},
+    {at("Vcthleft", 0), {28, 100, 54, 18}, "SPEED/BRAKE"},
+
+    {at("Thright", 0), {112, 2, 64, 13}, "THRUST 2"},
+    {at("Thright", 0), {186, 24, 48, 14}, "FLAPS"},
+
+    {at("Ldmain", 0), {38, 3, 28, 12}, "EXTEND"},
+    {at("Ldmain", 0), {68, 3, 28, 12}, "ARM"},
+
+    {at("Trim", 0), {20, 10, 30, 30}, "UP", Control::button},   // the trim switch, painted on the panel
+    {at("Trim", 0), {20, 40, 30, 30}, "DN", Control::button},
+    {at("Trim", 0), {60, 40, 52, 14}, "TRIM"},
+    {at("Trim", 0), {106, 34, 12, 12}, "L"},
+    {at("Trim", 0), {162, 34, 12, 12}, "R"},
+    {at("Sbrake", 0), {4, 3, 61, 20}, "SPEED/BRAKE"},
+    {at("Sbrake", 0), {4, 77, 61, 12}, "STAB. TRIM"},
+    {at("Stabind", 0), {6, 76, 26, 10}, "C"},
+    {at("Stabind", 0), {38, 76, 26, 10}, "A"},
+    {at("Stabind", 0), {70, 76, 26, 10}, "B"},
+
+    {at("Gearind", 0), {4, 2, 36, 11}, "LEFT"},
+    {at("Gearind", 0), {43, 2, 36, 11}, "NOSE"},
+    {at("Gearind", 0), {82, 2, 36, 11}, "RIGHT"},
+
+    {at("Fobrake", 0), {14, 5, 119, 14}, "HYD BRAKE PRESS"},
+    {at("Fouti", 0), {30, 2, 85, 11}, "UTILITY SYSTEM"},
+    {at("Fouti", 0), {4, 14, 60, 22}, "HYDR FLUID/QUANT"},
+    {at("Fouti", 0), {66, 15, 76, 12}, "HYD PRESSURE"},
+    {at("Foflt", 0), {30, 2, 85, 11}, "FLIGHT SYSTEM"},
+    {at("Foflt", 0), {4, 14, 60, 22}, "HYDR FLUID/QUANT"},
+    {at("Foflt", 0), {66, 15, 76, 12}, "HYD PRESSURE"},
+};
 }  // namespace
 
-constexpr Sheet quadrant_sheet{{}, {}};
+constexpr Sheet quadrant_sheet{arts, placards};
 
 }  // namespace artwork
