@@ -18,23 +18,23 @@ namespace cvt {
 constexpr u32 LIT_LAYER_SLOT = 2;
 inline ElementBase* lit_layer_of(GaugeHeader* gauge) { return gauge->elements[LIT_LAYER_SLOT]; }
 
-inline void lit_layer_hide(ElementBase* head) { head->image_flags |= IMAGE_HIDE_TREE; }
-inline void lit_layer_show(ElementBase* head) { head->image_flags &= ~u32{IMAGE_HIDE_TREE}; }
+inline void lit_layer_hide(GaugeHeader* gauge) { lit_layer_of(gauge)->image_flags |= IMAGE_HIDE_TREE; }
+inline void lit_layer_show(GaugeHeader* gauge) { lit_layer_of(gauge)->image_flags &= ~u32{IMAGE_HIDE_TREE}; }
 
 // Only exactly 0.0 hides the lit layer.
-inline void lit_layer_follow(ElementBase* head, u32 token) {
+inline void lit_layer_follow(GaugeHeader* gauge, u32 token) {
     HostVar lights{.token = token};
     if (lookup(lights) == 0.0)
-        lit_layer_hide(head);
+        lit_layer_hide(gauge);
     else
-        lit_layer_show(head);
+        lit_layer_show(gauge);
 }
 
 // The standard gauge callback: at pre-update the lit layer follows the panel lights. One
 // function serves every gauge.
 template <u32 Token>
 void GAUGE_CALL panel_light_test_on(GaugeHeader* gauge, u32 service, u32) {
-    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(lit_layer_of(gauge), Token);
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, Token);
 }
 constexpr GaugeCallback panel_light_test = panel_light_test_on<TOKEN_PANEL_LIGHTS>;
 

@@ -181,7 +181,7 @@ constexpr auto areas = mouse(
     click_up({97, 96, 20, 20}, bug_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
 
 void GAUGE_CALL altimeter_callback(GaugeHeader* gauge, u32 service, u32) {
-    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(lit_layer_of(gauge), TOKEN_PANEL_LIGHTS);
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, TOKEN_PANEL_LIGHTS);
     if (service == SERVICE_INSTALL) radio_height_last = radio_height();
     if (service == SERVICE_POST_UPDATE) radio_height_callouts();
 }
