@@ -59,13 +59,16 @@ struct Label {
     double value = 0;
     std::string text;
     bool spaced = false;
+    bool red = false;   // "r:word": a red mark, as at a limit
 };
 // A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
-// (none: the scale's own values).
+// (none: the scale's own values). A needle about the pivot of another that reads a scale of its
+// own has a dial of its own, drawn on the other's face.
 struct Dial {
     double x = 0, y = 0, radius = 0;
     std::vector<Mark> marks;
     std::vector<Label> labels;
+    bool shared_face = false;   // one of several scales about one pivot, on one face
 };
 // The unlit face of a lamp or button, painted on the panel under it.
 struct Socket {
