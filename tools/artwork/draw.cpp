@@ -236,7 +236,7 @@ double face_radius(const Dial& d) { return words_outside(d) ? d.radius + 15 : d.
 std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
     std::vector<DialWord> placed;
     std::vector<double> angles = mark_angles(d);
-    if (d.marks.empty()) return placed;
+    if (d.marks.empty() || (d.radius < SMALL_DIAL && d.labels.empty())) return placed;   // a small dial: its sheet's words only
     std::vector<WordAt> words = words_round(d, angles);
     if (words.empty()) return placed;
     std::vector<std::size_t> order{0};

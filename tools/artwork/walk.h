@@ -45,7 +45,9 @@ enum class Control {
     pole,         // a barber pole: a red and white striped pointer
     aircraft,     // the fixed aircraft symbol at a card's middle
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
-                  // a full turn (a clock's) plain words stand evenly round it from its first point
+                  // a full turn (a clock's) plain words stand evenly round it from its first point;
+                  // "value=r:word" a red mark; needles of one picture on different scales take the
+                  // groups between ';' in chain order
 };
 
 enum class Tint { white, amber, green, red, blue };
