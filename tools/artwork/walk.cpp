@@ -207,6 +207,14 @@ std::vector<Label> dial_labels(std::string_view words) {
     return labels;
 }
 
+// Needles that share one picture but read scales of their own: a word set for each, in chain
+// order, separated by ';'. One set serves them all.
+std::string_view needle_words(std::string_view words, int needle) {
+    for (std::size_t semi; needle > 0 && (semi = words.find(';')) != std::string_view::npos; --needle)
+        words.remove_prefix(semi + 1);
+    return words.substr(0, words.find(';'));
+}
+
 int bitmaps_taken(const ElementBase& e) {
     switch (e.kind) {
     case cvt::ELEMENT_ICON: return static_cast<int>(reinterpret_cast<const cvt::ElementIcon&>(e).frame_count);
@@ -530,7 +538,12 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
-                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale) dial.labels = dial_labels(a->words);
+                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale) {
+                    int before = int(std::count_if(w.chain.begin() + 1, w.chain.begin() + d, [&](const ElementBase* o) {
+                        return o->kind == cvt::ELEMENT_NEEDLE && o->bitmap_id == e->bitmap_id;
+                    }));
+                    dial.labels = dial_labels(needle_words(a->words, before));
+                }
                 auto& list = dials_of[id];
                 auto same = std::find_if(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
                 if (same == list.end()) {
