@@ -36,8 +36,7 @@ constexpr Art arts[] = {
     {at("Cabc", 20), Control::scale, Tint::white, "0=0|20=20|30=30|40=40|60=60"},
     // The selector's steps.
     {at("Tempset", 20), Control::scale, Tint::white, "0=0|3=3|6=6|9=9"},
-    // Thousands of feet on the altitude pointer; psi on the pressure needle (10 is 0 psi, 100 is 10).
-    {at("Diffpress", 20), Control::scale, Tint::white, "0=0|10000=10|20000=20|30000=30|40000=40|50000=50"},
+    // Psi on the pressure needle: 10 is 0 psi, 100 is 10.
     {at("Diffpress", 30), Control::scale, Tint::white,
      "10=0|19=1|28=2|37=3|46=4|55=5|64=6|73=7|82=8|91=9|100=10"},
     // Thousands of feet a minute, up and down from 0 at the left.
@@ -94,8 +93,8 @@ constexpr Placard placards[] = {
 
     {at("Cabc", 0), {21, 50, 28, 16}, "CABIN/°C"},
 
-    {at("Diffpress", 0), {14, 8, 88, 12}, "DIFF PRESS PSI"},
-    {at("Diffpress", 0), {14, 90, 88, 12}, "ALT 1000 FT"},
+    {at("Diffpress", 0), {34, 72, 48, 16}, "DIFF PRESS/PSI"},
+    {at("Diffpress", 0), {34, 89, 48, 9}, "ALT 1000 FT"},
 
     {at("Cabvs", 0), {24, 52, 30, 16}, "CABIN/V∕S"},
 
