@@ -11,6 +11,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,31 +122,73 @@ double seconds_per_call(Work work, int n) {
     return best;
 }
 
+// Loops timed alike over the same elements and the same host path, in short rounds that
+// alternate so that each set of rounds sees the same machine. Each loop's time is the median of
+// its rounds; its ratio to the first loop the median of the rounds' ratios.
+struct Timed {
+    double seconds = 0;   // per update
+    double ratio = 0;     // to the first loop
+};
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+// A loop's round: `around` runs the timed updates it is given (with the callbacks swapped, say).
+struct Loop {
+    std::function<void()> update;
+    std::function<void(const std::function<void()>&)> around = [](const std::function<void()>& timed) { timed(); };
+};
+std::vector<Timed> alternating(const std::vector<Loop>& loops) {
+    constexpr int rounds = 201, updates = 100;
+    std::vector<std::vector<double>> times(loops.size()), ratios(loops.size());
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t k = 0; k < loops.size(); ++k) {
+            loops[k].around([&] {
+                const double start = cpu_seconds();
+                for (int i = 0; i < updates; ++i) loops[k].update();
+                times[k].push_back((cpu_seconds() - start) / updates);
+            });
+            ratios[k].push_back(times[k].back() / times[0].back());
+        }
+    std::vector<Timed> out;
+    for (std::size_t k = 0; k < loops.size(); ++k) out.push_back({median(times[k]), median(ratios[k])});
+    return out;
+}
+
 void FullUpdate(benchmark::State& state) {
     LeanHost h(host::module_path());
     cockpit(h, Preset(state.range(0)));
-    const int elements = h.elements();
-    for (auto _ : state) h.update();
-    const double empty = seconds_per_call([&] { h.update_empty(); }, 1000);
-    const double full = seconds_per_call([&] { h.update(); }, 1000);
+    const double elements = h.elements();
+    std::vector<Timed> t;
+    for (auto _ : state) t = alternating({{[&] { h.update_empty(); }}, {[&] { h.update(); }}});
     state.counters["elements"] = elements;
-    state.counters["ns_per_element"] = benchmark::Counter(
-        double(state.iterations()) * elements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["empty_ns"] = empty * 1e9;
-    state.counters["ratio_to_empty"] = full / empty;
+    state.counters["ns_per_update"] = t[1].seconds * 1e9;
+    state.counters["ns_per_element"] = t[1].seconds * 1e9 / elements;
+    state.counters["empty_ns"] = t[0].seconds * 1e9;
+    state.counters["empty_ns_per_element"] = t[0].seconds * 1e9 / elements;
+    state.counters["ratio_to_empty"] = t[1].ratio;
 }
-BENCHMARK(FullUpdate)->Arg(COLD_AND_DARK)->Arg(PRESET_1)->Arg(PRESET_2)->Arg(PRESET_3)->ArgName("preset");
+BENCHMARK(FullUpdate)->Arg(COLD_AND_DARK)->Arg(PRESET_1)->Arg(PRESET_2)->Arg(PRESET_3)->ArgName("preset")
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void HostPathOverEmptyCallbacks(benchmark::State& state) {
+// The empty loop calls one function over and over, which the processor foresees; the library's
+// callbacks are hundreds of different functions. The same host path over as many different
+// empty functions, shared as the library shares its callbacks, shows what that alone costs.
+void DistinctEmptyCallbacks(benchmark::State& state) {
     LeanHost h(host::module_path());
     cockpit(h, COLD_AND_DARK);
-    const int elements = h.elements();
-    for (auto _ : state) h.update_empty();
-    state.counters["elements"] = elements;
-    state.counters["ns_per_element"] = benchmark::Counter(
-        double(state.iterations()) * elements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::vector<Timed> t;
+    for (auto _ : state)
+        t = alternating({{[&] { h.update_empty(); }},
+                         {[&] { h.update(); }, [&](const std::function<void()>& timed) { h.with_stand_ins(timed); }},
+                         {[&] { h.update(); }}});
+    state.counters["empty_ns"] = t[0].seconds * 1e9;
+    state.counters["distinct_empty_ns"] = t[1].seconds * 1e9;
+    state.counters["distinct_ratio_to_empty"] = t[1].ratio;
+    state.counters["full_ns"] = t[2].seconds * 1e9;
+    state.counters["full_ratio_to_empty"] = t[2].ratio;
 }
-BENCHMARK(HostPathOverEmptyCallbacks);
+BENCHMARK(DistinctEmptyCallbacks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Each gauge's own update, timed alone after preset 3; the five costliest as counters.
 void CostliestGauges(benchmark::State& state) {
@@ -155,7 +198,7 @@ void CostliestGauges(benchmark::State& state) {
     for (auto _ : state) {
         cost.clear();
         for (std::size_t i = 0; i < h.placed().size(); ++i)
-            cost.emplace_back(seconds_per_call([&] { h.update_gauge(i); }, 200) * 1e9, h.placed()[i]->name);
+            cost.emplace_back(seconds_per_call([&] { h.update_gauge(i); }, 1000) * 1e9, h.placed()[i]->name);
     }
     std::sort(cost.rbegin(), cost.rend());
     for (int i = 0; i < 5 && i < int(cost.size()); ++i)
@@ -181,7 +224,10 @@ void SoundManagerInstallAndKill(benchmark::State& state) {
         install += t1 - t0;
         kill += t2 - t1;
         state.PauseTiming();
-        if (host::platform::buffers_made() != int(SOUND_COUNT)) state.SkipWithError("the pack's sounds were not all loaded");
+        if (host::platform::buffers_made() != int(SOUND_COUNT)) {
+            state.SkipWithError("the pack's sounds were not all loaded");
+            break;
+        }
         host::platform::reset();   // the platform's own records of the buffers made
         host::platform::set_working_folder(CVT_DIST_DIR);
         state.ResumeTiming();

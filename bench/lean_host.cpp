@@ -1,5 +1,8 @@
 #include "lean_host.h"
 
+#include <map>
+#include <utility>
+
 namespace bench {
 using namespace cvt;
 
@@ -37,6 +40,24 @@ void GAUGE_CALL empty_gauge_callback(GaugeHeader*, u32, u32) {}
 // Called through pointers the compiler cannot see through, as the real callbacks are.
 ElementCallback volatile empty_element = empty_callback;
 GaugeCallback volatile empty_gauge = empty_gauge_callback;
+
+// Stand-ins: distinct functions, each returning its own number.
+constexpr int STAND_INS = 2048;
+template <int I>
+f64 GAUGE_CALL element_stand_in(ElementBase*) { return I; }
+template <int I>
+void GAUGE_CALL gauge_stand_in(GaugeHeader*, u32, u32) {
+    static volatile int calls;
+    calls = I;
+}
+template <int... I>
+constexpr std::array<ElementCallback, sizeof...(I)> element_stand_ins(std::integer_sequence<int, I...>) {
+    return {element_stand_in<I>...};
+}
+template <int... I>
+constexpr std::array<GaugeCallback, sizeof...(I)> gauge_stand_ins(std::integer_sequence<int, I...>) {
+    return {gauge_stand_in<I>...};
+}
 
 template <typename Fn>
 void* slot(Fn fn) { return reinterpret_cast<void*>(fn); }
@@ -180,6 +201,55 @@ void LeanHost::update_empty() {
     }
     for (GaugeHeader* g : placed_)
         if (g->callback) gauge_cb(g, SERVICE_PRE_DRAW, 0);
+}
+
+void LeanHost::with_stand_ins(const std::function<void()>& work) {
+    static constexpr auto elements = element_stand_ins(std::make_integer_sequence<int, STAND_INS>{});
+    static constexpr auto gauges = gauge_stand_ins(std::make_integer_sequence<int, STAND_INS>{});
+    std::map<ElementCallback, ElementCallback> element_twin;
+    std::map<GaugeCallback, GaugeCallback> gauge_twin;
+    std::vector<std::pair<ElementCallback*, ElementCallback>> element_saved;
+    std::vector<std::pair<GaugeCallback*, GaugeCallback>> gauge_saved;
+    auto swap_element = [&](ElementCallback& c) {
+        if (!c) return;
+        element_saved.emplace_back(&c, c);
+        auto [it, added] = element_twin.emplace(c, nullptr);
+        if (added) it->second = elements.at(element_twin.size() - 1);
+        c = it->second;
+    };
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        GaugeCallback& g = placed_[i]->callback;
+        if (g) {
+            gauge_saved.emplace_back(&g, g);
+            auto [it, added] = gauge_twin.emplace(g, nullptr);
+            if (added) it->second = gauges.at(gauge_twin.size() - 1);
+            g = it->second;
+        }
+        for (ElementBase* e : chains_[i]) {
+            switch (e->kind) {
+                case ELEMENT_ICON: swap_element(as<ElementIcon>(e).callback); break;
+                case ELEMENT_NEEDLE: swap_element(as<ElementNeedle>(e).callback); break;
+                case ELEMENT_STRING: swap_element(as<ElementString>(e).callback); break;
+                case ELEMENT_SLIDER:
+                    swap_element(as<ElementSlider>(e).callback_x);
+                    swap_element(as<ElementSlider>(e).callback_y);
+                    break;
+                case ELEMENT_MOVING_IMAGE:
+                    swap_element(as<ElementMovingImage>(e).callback_x);
+                    swap_element(as<ElementMovingImage>(e).callback_y);
+                    break;
+                case ELEMENT_SPRITE:
+                    swap_element(as<ElementSprite>(e).callback_x);
+                    swap_element(as<ElementSprite>(e).callback_y);
+                    swap_element(as<ElementSprite>(e).callback_angle);
+                    break;
+                default: break;
+            }
+        }
+    }
+    work();
+    for (auto& [field, original] : element_saved) *field = original;
+    for (auto& [field, original] : gauge_saved) *field = original;
 }
 
 int LeanHost::elements() const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     void update_gauge(std::size_t index);   // pre-update, elements, post-update of the index-th placed
     // The same path with every callback replaced by an empty one: what the host costs.
     void update_empty();
+    // Runs `work` with every callback of the placed gauges swapped for an empty one of its own
+    // (one per distinct callback, shared where the library shares one), then swaps them back:
+    // what calling that many different functions costs the host, whatever they do.
+    void with_stand_ins(const std::function<void()>& work);
     int elements() const;
     void click(cvt::GaugeHeader* gauge, int area);   // the index-th child area, at its centre
     static int areas(cvt::GaugeHeader* gauge);

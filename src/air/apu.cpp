@@ -82,4 +82,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Apu, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Apu, chain, areas, panel_light_test);

@@ -86,4 +86,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Bleedair, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Bleedair, chain, areas, panel_light_test);

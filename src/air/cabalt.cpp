@@ -165,4 +165,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Cabalt, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Cabalt, chain, areas, panel_light_test);

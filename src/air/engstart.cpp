@@ -101,4 +101,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Engstart, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Engstart, chain, areas, panel_light_test);

@@ -68,4 +68,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Grdpsi, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Grdpsi, chain, areas, panel_light_test);

@@ -39,4 +39,4 @@ constexpr auto areas = mouse(click({8, 8, 40, 40}, knob_click, MOUSE_PRIMARY_CLI
 
 }  // namespace
 
-CVT_GAUGE(Mancon, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Mancon, chain, areas, panel_light_test);

@@ -66,4 +66,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Ramair, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Ramair, chain, areas, panel_light_test);

@@ -45,4 +45,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Spdrive, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Spdrive, chain, areas, panel_light_test);

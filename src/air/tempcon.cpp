@@ -128,4 +128,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Tempcon, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Tempcon, chain, areas, panel_light_test);

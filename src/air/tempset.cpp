@@ -29,4 +29,4 @@ constexpr auto areas = mouse(click({80, 70, 24, 40}, toggle_click<tempset_switch
 
 }  // namespace
 
-CVT_GAUGE(Tempset, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Tempset, chain, areas, panel_light_test);

@@ -16,7 +16,7 @@ constexpr auto layer = elements(
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 
-constexpr auto light_test = panel_light_test<lit_depth(layer), TOKEN_LIGHT_STATE_620>;
+constexpr auto light_test = panel_light_test_on<TOKEN_LIGHT_STATE_620>;
 
 constexpr u32 STEPPING = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
 constexpr auto areas = mouse(

@@ -35,4 +35,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Apcourse, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Apcourse, chain, areas, panel_light_test);

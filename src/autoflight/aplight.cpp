@@ -15,4 +15,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Aplight, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Aplight, chain, areas, panel_light_test);

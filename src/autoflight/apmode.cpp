@@ -99,4 +99,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Apmode, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Apmode, chain, areas, panel_light_test);

@@ -89,4 +89,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Apset, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Apset, chain, areas, panel_light_test);

@@ -130,4 +130,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Cat2apsys, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Cat2apsys, chain, areas, panel_light_test);

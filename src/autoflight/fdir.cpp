@@ -16,4 +16,4 @@ constexpr auto areas = mouse(click({5, 4, 20, 36}, host_switch_click<EVENT_FD_TO
 
 }  // namespace
 
-CVT_GAUGE(Fdir, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Fdir, chain, areas, panel_light_test);

@@ -31,4 +31,4 @@ constexpr auto areas = mouse(click({34, 14, 24, 44}, lever_click));
 
 }  // namespace
 
-CVT_GAUGE(Emerlight, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Emerlight, chain, areas, panel_light_test);

@@ -91,4 +91,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Selcall, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Selcall, chain, areas, panel_light_test);

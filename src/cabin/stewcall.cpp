@@ -60,4 +60,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Stewcall, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Stewcall, chain, areas, panel_light_test);

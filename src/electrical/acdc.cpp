@@ -131,4 +131,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Acdc, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Acdc, chain, areas, panel_light_test);

@@ -38,4 +38,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Acdcsw, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Acdcsw, chain, areas, panel_light_test);

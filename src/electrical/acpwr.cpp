@@ -94,4 +94,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Acpwr, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Acpwr, chain, areas, panel_light_test);

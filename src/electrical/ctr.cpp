@@ -60,4 +60,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Ctr, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Ctr, chain, areas, panel_light_test);

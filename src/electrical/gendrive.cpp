@@ -30,4 +30,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Gendrive, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Gendrive, chain, areas, panel_light_test);

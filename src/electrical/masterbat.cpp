@@ -67,4 +67,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Masterbat, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Masterbat, chain, areas, panel_light_test);

@@ -18,4 +18,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Cafire, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Cafire, chain, areas, panel_light_test);

@@ -11,4 +11,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Eng2n2, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Eng2n2, chain, areas, panel_light_test);

@@ -32,4 +32,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Engn1, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Engn1, chain, areas, panel_light_test);

@@ -44,4 +44,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Firesw, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Firesw, chain, areas, panel_light_test);

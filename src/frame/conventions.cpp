@@ -1,7 +1,5 @@
 #include "frame/conventions.h"
 
-#include <cstdint>
-
 #include "platform/win32.h"
 
 namespace cvt {
@@ -10,22 +8,6 @@ f64 GAUGE_CALL face_overlay_frame(ElementBase*) {
     if (instrument_light_level == 1) return 1;
     if (instrument_light_level == 2) return 2;
     return 0;
-}
-
-namespace {
-struct LitLayer {
-    GaugeHeader* gauge;
-    u32 depth;
-    ElementBase* head;
-};
-constinit LitLayer lit_layers[256]{};   // by a hash of the gauge's address; a clash only walks again
-}  // namespace
-
-ElementBase* remembered_lit_layer(GaugeHeader* gauge, u32 depth) {
-    const u32 address = u32(reinterpret_cast<std::uintptr_t>(gauge));
-    LitLayer& slot = lit_layers[(address * 2654435761u) >> 24];   // 256 slots
-    if (slot.gauge != gauge || slot.depth != depth) slot = {gauge, depth, walk_to_lit_layer(gauge, depth)};
-    return slot.head;
 }
 
 u32 GAUGE_CALL host_var_bit_test(HostVar var, u32 mask) { return (low_bits(var) & mask) != 0 ? 1 : 0; }

@@ -10,46 +10,33 @@
 
 namespace cvt {
 
-// ---- lit layer ------------------------------------------------------------------------------
-// From the root, `depth` first children lead to the head of the lit layer.
-inline ElementBase* walk_to_lit_layer(GaugeHeader* gauge, u32 depth) {
-    ElementBase* e = gauge->elements[0];
-    for (u32 i = 0; i < depth; ++i) e = e->children[0];
-    return e;
-}
-// The same, remembered per gauge: the chains are the module's own and never change, and a deep
-// walk on every update costs more than the rest of most gauges' updates.
-ElementBase* remembered_lit_layer(GaugeHeader* gauge, u32 depth);
+// ---- lit layer ----------------------------------------------------------------------------
+// The head of a gauge's lit layer is known from its chain when the module is built: gauge.h
+// keeps it in the gauge's element list, past the null that ends the list for the host (null
+// itself for a gauge without a lit layer). Hiding the head hides the whole layer; no other flag
+// changes.
+constexpr u32 LIT_LAYER_SLOT = 2;
+inline ElementBase* lit_layer_of(GaugeHeader* gauge) { return gauge->elements[LIT_LAYER_SLOT]; }
 
-template <u32 D>
-inline ElementBase* lit_layer_head(GaugeHeader* gauge) {
-    if constexpr (D <= 4)
-        return walk_to_lit_layer(gauge, D);
-    else
-        return remembered_lit_layer(gauge, D);
-}
-
-template <u32 D>
-void GAUGE_CALL lit_layer_hide(GaugeHeader* gauge) { lit_layer_head<D>(gauge)->image_flags |= IMAGE_HIDE_TREE; }
-
-template <u32 D>
-void GAUGE_CALL lit_layer_show(GaugeHeader* gauge) { lit_layer_head<D>(gauge)->image_flags &= ~u32{IMAGE_HIDE_TREE}; }
+inline void lit_layer_hide(GaugeHeader* gauge) { lit_layer_of(gauge)->image_flags |= IMAGE_HIDE_TREE; }
+inline void lit_layer_show(GaugeHeader* gauge) { lit_layer_of(gauge)->image_flags &= ~u32{IMAGE_HIDE_TREE}; }
 
 // Only exactly 0.0 hides the lit layer.
-template <u32 D>
 inline void lit_layer_follow(GaugeHeader* gauge, u32 token) {
     HostVar lights{.token = token};
     if (lookup(lights) == 0.0)
-        lit_layer_hide<D>(gauge);
+        lit_layer_hide(gauge);
     else
-        lit_layer_show<D>(gauge);
+        lit_layer_show(gauge);
 }
 
-// The standard gauge callback: at pre-update the lit layer follows the panel lights.
-template <u32 D, u32 Token = TOKEN_PANEL_LIGHTS>
-void GAUGE_CALL panel_light_test(GaugeHeader* gauge, u32 service, u32) {
-    if (service == SERVICE_PRE_UPDATE) lit_layer_follow<D>(gauge, Token);
+// The standard gauge callback: at pre-update the lit layer follows the panel lights. One
+// function serves every gauge.
+template <u32 Token>
+void GAUGE_CALL panel_light_test_on(GaugeHeader* gauge, u32 service, u32) {
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, Token);
 }
+constexpr GaugeCallback panel_light_test = panel_light_test_on<TOKEN_PANEL_LIGHTS>;
 
 // ---- face overlay ---------------------------------------------------------------------------
 f64 GAUGE_CALL face_overlay_frame(ElementBase*);
@@ -94,7 +81,7 @@ constexpr u32 bcd_digit(u32 bcd, u32 k) { return (bcd >> (4 * k)) & 0xF; }
 inline f64 decimal_digit(f64 v, int n) {
     v = finite_or(v, 0);
     f64 p = std::pow(10.0, n);
-    return std::fmod((v - std::fmod(v, p)) / p, 10.0);
+    return fast_fmod((v - fast_fmod(v, p)) / p, 10.0);
 }
 
 // ---- switch patterns ------------------------------------------------------------------------
@@ -189,7 +176,7 @@ template <int N>
 f64 GAUGE_CALL drum_digit(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, N); }
 template <int N>
 f64 GAUGE_CALL drum_rolling(ElementBase* e) {
-    return std::fmod(finite_or(as<ElementMovingImage>(e).source_y.value, 0), std::pow(10.0, N));
+    return fast_fmod(finite_or(as<ElementMovingImage>(e).source_y.value, 0), std::pow(10.0, N));
 }
 
 }  // namespace cvt

@@ -7,11 +7,12 @@
 //         Needle{.id = P + 20, .scale = scale(amps_scale), .show = dc_amps});
 //     constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 //     constexpr auto areas = mouse(click({12, 30, 24, 40}, battery_click));
-//     CVT_GAUGE(Masterbat, chain, areas, panel_light_test<lit_depth(layer)>);
+//     CVT_GAUGE(Masterbat, chain, areas, panel_light_test);
 //
 // The lit copy is produced from the layer by lit_pair (IMAGE_BRIGHT on, lit failure lists, the
 // hide-tree head where the lit layer starts hidden). The records themselves are variable
 // templates of the gauge's definition: static, writable, filled by constant initialisation.
+// The head of the lit layer is known from the chain and kept in the gauge's element list.
 #pragma once
 
 #include <array>
@@ -84,6 +85,7 @@ struct ElementSpec {
     s32 needle_word = 0;
     u32 box_width = 0, box_height = 0, colour = 0, max_length = 0;
     const char* font = nullptr;
+    bool lit_head = false;   // the first element of the lit layer
 };
 
 constexpr u32 element_flags(bool bright, bool flag_2, bool flag_80) {
@@ -237,6 +239,7 @@ constexpr std::array<ElementSpec, 2 * N + 1> lit_pair(ElementSpec root, const st
         lit.failures = lit_failures(lit.failures);
         chain[1 + N + i] = lit;
     }
+    if (N > 0) chain[1 + N].lit_head = true;
     if (at_load == LIT_HIDDEN && N > 0) chain[1 + N].flags |= IMAGE_HIDE_TREE;
     return chain;
 }
@@ -386,7 +389,12 @@ struct Link {
 };
 
 template <const GaugeDef& G>
-constinit ElementBase* root_list[2] = {&Link<G, 0>::record.base, nullptr};
+constexpr ElementBase* lit_layer_head();
+
+// The host reads the element list up to its null; the head of the lit layer stands past it
+// (conventions.h, lit_layer_of).
+template <const GaugeDef& G>
+constinit ElementBase* root_list[LIT_LAYER_SLOT + 1] = {&Link<G, 0>::record.base, nullptr, lit_layer_head<G>()};
 
 constexpr HostVar host_var(u32 token) { return HostVar{.token = token}; }
 
@@ -471,6 +479,22 @@ constinit std::array<MouseArea, G.area_count> mouse_list = [] {
     for (u32 i = 0; i < G.area_count; ++i) list[i] = G.areas[i];
     return list;
 }();
+
+// The depth of the lit layer's head in the gauge's chain; 0 without a lit layer.
+constexpr u32 lit_depth_of(const GaugeDef& g) {
+    for (u32 i = 0; i < g.chain_length; ++i)
+        if (g.chain[i].lit_head) return i;
+    return 0;
+}
+
+template <const GaugeDef& G>
+constexpr ElementBase* lit_layer_head() {
+    constexpr u32 depth = lit_depth_of(G);
+    if constexpr (depth == 0)
+        return nullptr;
+    else
+        return &Link<G, depth>::record.base;
+}
 
 void GAUGE_CALL gauge_header_routine_1();
 void GAUGE_CALL gauge_header_routine_2(u32 value);

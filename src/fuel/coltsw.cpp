@@ -31,4 +31,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Coltsw, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Coltsw, chain, areas, panel_light_test);

@@ -83,4 +83,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Cutoff, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Cutoff, chain, areas, panel_light_test);

@@ -140,7 +140,7 @@ constexpr auto areas = mouse(
     click({110, 56, 28, 22}, toggle_click<fuel_totalizer_fuel_only, 0, SOUND_CLICK>));
 
 void GAUGE_CALL totalizer_callback(GaugeHeader* gauge, u32 service, u32 extra) {
-    panel_light_test<lit_depth(layer)>(gauge, service, extra);
+    panel_light_test(gauge, service, extra);
     if (service == SERVICE_ATTACH) take_attach_references();
 }
 

@@ -43,4 +43,4 @@ constexpr auto areas = mouse(click({44, 84, 22, 22}, test_click));
 
 }  // namespace
 
-CVT_GAUGE(Fuelc, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Fuelc, chain, areas, panel_light_test);

@@ -36,4 +36,4 @@ constexpr auto areas = mouse(click({80, 10, 32, 40}, request_click));
 
 }  // namespace
 
-CVT_GAUGE(Fuelreq, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Fuelreq, chain, areas, panel_light_test);

@@ -27,4 +27,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Fuelrl, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Fuelrl, chain, areas, panel_light_test);

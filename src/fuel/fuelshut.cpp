@@ -23,4 +23,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Fuelshut, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Fuelshut, chain, areas, panel_light_test);

@@ -19,4 +19,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Caradar, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Caradar, chain, areas, panel_light_test);

@@ -403,4 +403,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Pushback, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Pushback, chain, areas, panel_light_test);

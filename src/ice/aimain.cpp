@@ -111,4 +111,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Aimain, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Aimain, chain, areas, panel_light_test);

@@ -49,4 +49,4 @@ constexpr auto areas = mouse(click({70, 110, 24, 40}, toggle_click<airfoil_switc
 
 }  // namespace
 
-CVT_GAUGE(Airfoil, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Airfoil, chain, areas, panel_light_test);

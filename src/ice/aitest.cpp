@@ -16,4 +16,4 @@ constexpr auto areas = test_areas(test_button<aitest>);
 
 }  // namespace
 
-CVT_GAUGE(Aitest, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Aitest, chain, areas, panel_light_test);

@@ -15,4 +15,4 @@ constexpr auto areas = test_areas(test_button<aitestfsx>);
 
 }  // namespace
 
-CVT_GAUGE(Aitestfsx, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Aitestfsx, chain, areas, panel_light_test);

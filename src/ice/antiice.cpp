@@ -40,4 +40,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Antiice, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Antiice, chain, areas, panel_light_test);

@@ -49,4 +49,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Icepsi, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Icepsi, chain, areas, panel_light_test);

@@ -26,4 +26,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Pitot, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Pitot, chain, areas, panel_light_test);

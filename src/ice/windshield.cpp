@@ -54,4 +54,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Windshield, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Windshield, chain, areas, panel_light_test);

@@ -127,7 +127,7 @@ constexpr auto areas = mouse(click({140, 8, 36, 20}, caution_test_click));
 
 void GAUGE_CALL adi_callback(GaugeHeader* gauge, u32 service, u32) {
     if (service == SERVICE_PRE_UPDATE) {
-        lit_layer_follow<lit_depth(layer)>(gauge, TOKEN_PANEL_LIGHTS);
+        lit_layer_follow(gauge, TOKEN_PANEL_LIGHTS);
         refresh();
     } else if (service == SERVICE_PRE_DRAW) {
         refresh();

@@ -131,4 +131,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Airspeed, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Airspeed, chain, areas, panel_light_test);

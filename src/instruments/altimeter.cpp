@@ -71,7 +71,7 @@ f64 GAUGE_CALL alert_chime(ElementBase*) {
 
 // 27 to 32: the inHg setting's leading digits.
 f64 GAUGE_CALL inhg_lead_digits(ElementBase*) {
-    f64 v = std::fmod(lookup(baro_inhg), 1000) * 100;
+    f64 v = fast_fmod(lookup(baro_inhg), 1000) * 100;
     if (!(v > 2799)) return 0;
     if (v <= 2899) return 1;
     if (v <= 2999) return 2;
@@ -80,14 +80,14 @@ f64 GAUGE_CALL inhg_lead_digits(ElementBase*) {
     return 5;
 }
 f64 GAUGE_CALL inhg_hundredths_drum(ElementBase* e) {
-    return std::fmod(clamp_dial(as<ElementMovingImage>(e).source_y.value * 100, 2799, 3201, 2799), 100);
+    return fast_fmod(clamp_dial(as<ElementMovingImage>(e).source_y.value * 100, 2799, 3201, 2799), 100);
 }
 
 // 09 or 10: the hPa setting's leading digits.
 f64 GAUGE_CALL hpa_lead_digits(ElementBase*) { return lamp(lookup(baro_hpa) > 999); }
 f64 hpa_setting(ElementBase* e) { return clamp_dial(as<ElementMovingImage>(e).source_y.value, 948, 1084, 948); }
-f64 GAUGE_CALL hpa_tens_drum(ElementBase* e) { return std::fmod(hpa_setting(e), 100); }
-f64 GAUGE_CALL hpa_units_drum(ElementBase* e) { return std::fmod(hpa_setting(e), 10); }
+f64 GAUGE_CALL hpa_tens_drum(ElementBase* e) { return fast_fmod(hpa_setting(e), 100); }
+f64 GAUGE_CALL hpa_units_drum(ElementBase* e) { return fast_fmod(hpa_setting(e), 10); }
 
 f64 GAUGE_CALL ref_bug(ElementBase*) {
     if (altimeter_ref_bug > 990) altimeter_ref_bug = 990;
@@ -99,14 +99,14 @@ f64 GAUGE_CALL drum_x(ElementBase* e) { return finite_or(as<ElementMovingImage>(
 // The two leading drums step by whole digits; the hundreds and tens roll.
 f64 GAUGE_CALL drum_ten_thousands(ElementBase* e) { return decimal_digit(altitude(e), 4); }
 f64 GAUGE_CALL drum_thousands(ElementBase* e) { return decimal_digit(altitude(e), 3); }
-f64 GAUGE_CALL drum_hundreds(ElementBase* e) { return std::fmod(altitude(e), 1000); }
-f64 GAUGE_CALL drum_tens(ElementBase* e) { return std::fmod(altitude(e), 100); }
+f64 GAUGE_CALL drum_hundreds(ElementBase* e) { return fast_fmod(altitude(e), 1000); }
+f64 GAUGE_CALL drum_tens(ElementBase* e) { return fast_fmod(altitude(e), 100); }
 
 f64 GAUGE_CALL neg_flag(ElementBase*) { return lamp(lookup(neg_flag_altitude) < 0.0); }
 // Out of view (frame 1) with the battery on.
 f64 GAUGE_CALL power_flag(ElementBase*) { return lamp(mirrors_one(lookup(battery_master)) == 1); }
 // One turn per 1000 ft.
-f64 GAUGE_CALL pointer(ElementBase* e) { return std::fmod(finite_or(as<ElementNeedle>(e).source.value, 0), 1000) / 100; }
+f64 GAUGE_CALL pointer(ElementBase* e) { return fast_fmod(finite_or(as<ElementNeedle>(e).source.value, 0), 1000) / 100; }
 
 s32 GAUGE_CALL bug_dec(PixelPoint*, u32) {
     u32 b = altimeter_ref_bug - 10;
@@ -181,7 +181,7 @@ constexpr auto areas = mouse(
     click_up({97, 96, 20, 20}, bug_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
 
 void GAUGE_CALL altimeter_callback(GaugeHeader* gauge, u32 service, u32) {
-    if (service == SERVICE_PRE_UPDATE) lit_layer_follow<lit_depth(layer)>(gauge, TOKEN_PANEL_LIGHTS);
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, TOKEN_PANEL_LIGHTS);
     if (service == SERVICE_INSTALL) radio_height_last = radio_height();
     if (service == SERVICE_POST_UPDATE) radio_height_callouts();
 }

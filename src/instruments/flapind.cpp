@@ -58,7 +58,7 @@ constexpr auto areas = mouse();
 // call the present setting.
 void GAUGE_CALL flap_gauge(GaugeHeader* gauge, u32 service, u32 extra) {
     switch (service) {
-        case SERVICE_PRE_UPDATE: panel_light_test<lit_depth(layer)>(gauge, service, extra); break;
+        case SERVICE_PRE_UPDATE: panel_light_test(gauge, service, extra); break;
         case SERVICE_INSTALL: flaps_last = flap_position(); break;
         case SERVICE_POST_UPDATE: {
             const s32 f = flap_position();

@@ -69,17 +69,17 @@ f64 GAUGE_CALL deviation_bar_offset(ElementBase*) { return hsi_gps_source == 0 ?
 // Left window: tenths of the distance over 832 m, each drum its last digits so that all roll.
 template <int Modulus>
 f64 GAUGE_CALL left_distance_drum(ElementBase* e) {
-    return finite_or(std::fmod(as<ElementMovingImage>(e).source_y.value / 832 / 10, Modulus), 0);
+    return finite_or(fast_fmod(as<ElementMovingImage>(e).source_y.value / 832 / 10, Modulus), 0);
 }
 // Right window: tenths of a nautical mile.
 template <int Modulus>
 f64 GAUGE_CALL right_distance_drum(ElementBase* e) {
-    return finite_or(std::fmod(as<ElementMovingImage>(e).source_y.value * 0.0054, Modulus), 0);
+    return finite_or(fast_fmod(as<ElementMovingImage>(e).source_y.value * 0.0054, Modulus), 0);
 }
 
 f64 GAUGE_CALL course_hundreds(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, 2); }
 f64 GAUGE_CALL course_tens(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, 1); }
-f64 GAUGE_CALL course_units(ElementBase* e) { return finite_or(std::fmod(as<ElementMovingImage>(e).source_y.value, 10), 0); }
+f64 GAUGE_CALL course_units(ElementBase* e) { return finite_or(fast_fmod(as<ElementMovingImage>(e).source_y.value, 10), 0); }
 
 f64 GAUGE_CALL aircraft_symbol(ElementBase*) { return 0; }
 
@@ -136,4 +136,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Hsi, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Hsi, chain, areas, panel_light_test);

@@ -22,4 +22,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Markers, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Markers, chain, areas, panel_light_test);

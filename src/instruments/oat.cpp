@@ -25,4 +25,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Oat, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Oat, chain, areas, panel_light_test);

@@ -76,4 +76,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Radalt, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Radalt, chain, areas, panel_light_test);

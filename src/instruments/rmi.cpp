@@ -125,7 +125,7 @@ constexpr auto areas = mouse(
     click({111, 112, 24, 24}, knob_click<rmi_needle2_source>));
 
 void GAUGE_CALL rmi_callback(GaugeHeader* gauge, u32 service, u32) {
-    if (service == SERVICE_PRE_UPDATE) lit_layer_follow<lit_depth(layer)>(gauge, TOKEN_PANEL_LIGHTS);
+    if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, TOKEN_PANEL_LIGHTS);
     if (service == SERVICE_PRE_DRAW) rmi_pre_draw();
 }
 

@@ -34,4 +34,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Vsitcas, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Vsitcas, chain, areas, panel_light_test);

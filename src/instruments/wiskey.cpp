@@ -23,4 +23,4 @@ constexpr auto areas = mouse_with_help(0xAB77);
 
 }  // namespace
 
-CVT_GAUGE(Wiskey, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Wiskey, chain, areas, panel_light_test);

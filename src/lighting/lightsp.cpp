@@ -35,4 +35,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Lightsp, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Lightsp, chain, areas, panel_light_test);

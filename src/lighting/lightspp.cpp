@@ -39,4 +39,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Lightspp, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Lightspp, chain, areas, panel_light_test);

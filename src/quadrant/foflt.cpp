@@ -12,4 +12,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Foflt, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Foflt, chain, areas, panel_light_test);

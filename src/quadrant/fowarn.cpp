@@ -43,4 +43,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Fowarn, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Fowarn, chain, areas, panel_light_test);

@@ -57,7 +57,7 @@ constexpr auto layer = elements(
 
 void GAUGE_CALL gear_gauge_cb(GaugeHeader* gauge, u32 service, u32 extra) {
     switch (service) {
-        case SERVICE_PRE_UPDATE: panel_light_test<lit_depth(layer)>(gauge, service, extra); break;
+        case SERVICE_PRE_UPDATE: panel_light_test(gauge, service, extra); break;
         case SERVICE_INSTALL: gear_nose_prev = nose_gear(); break;
         case SERVICE_POST_UPDATE: gear_callouts(); break;
         default: break;

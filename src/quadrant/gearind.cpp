@@ -45,4 +45,4 @@ constexpr auto areas = mouse(click({LEVER_X, LEVER_Y, 16, 24}, gearind_lever_cli
 
 }  // namespace
 
-CVT_GAUGE(Gearind, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Gearind, chain, areas, panel_light_test);

@@ -25,4 +25,4 @@ constexpr auto areas = mouse(click({1, 4, 19, 40}, gust_lock_toggle));
 
 }  // namespace
 
-CVT_GAUGE(Gustlock, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Gustlock, chain, areas, panel_light_test);

@@ -55,4 +55,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Hydp, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Hydp, chain, areas, panel_light_test);

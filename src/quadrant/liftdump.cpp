@@ -44,7 +44,7 @@ constexpr auto layer = elements(
 // dumpers out.
 void GAUGE_CALL liftdump_gauge_cb(GaugeHeader* gauge, u32 service, u32 extra) {
     if (service != SERVICE_PRE_UPDATE) return;
-    panel_light_test<lit_depth(layer)>(gauge, service, extra);
+    panel_light_test(gauge, service, extra);
     f64 on_ground = lookup(on_ground_var);
     f64 t1 = lookup(throttle1_var), t2 = lookup(throttle2_var);
     if (liftdump_arm == 1 && on_ground == 1.0 && t1 < 100 && t2 < 100) send_key(EVENT_LIFT_DUMPERS_DEPLOY);

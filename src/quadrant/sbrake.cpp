@@ -33,4 +33,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Sbrake, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Sbrake, chain, areas, panel_light_test);

@@ -17,4 +17,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Sbrakelg, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Sbrakelg, chain, areas, panel_light_test);

@@ -44,4 +44,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Stabind, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Stabind, chain, areas, panel_light_test);

@@ -45,7 +45,7 @@ static_assert(lit_depth(layer) == 13);
 
 void GAUGE_CALL thleft_gauge_cb(GaugeHeader* gauge, u32 service, u32 extra) {
     if (service != SERVICE_PRE_UPDATE) return;
-    panel_light_test<lit_depth(layer)>(gauge, service, extra);
+    panel_light_test(gauge, service, extra);
     speedbrake_retraction(retraction_throttle1_var);
 }
 

@@ -50,4 +50,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Thright, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Thright, chain, areas, panel_light_test);

@@ -57,4 +57,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Trim, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Trim, chain, areas, panel_light_test);

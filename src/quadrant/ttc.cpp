@@ -25,4 +25,4 @@ constexpr auto areas = mouse(click({46, 6, 24, 40}, ttc_switch_click));
 
 }  // namespace
 
-CVT_GAUGE(Ttc, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Ttc, chain, areas, panel_light_test);

@@ -17,7 +17,7 @@ constexpr auto layer = elements(
 
 void GAUGE_CALL vcthleft_gauge_cb(GaugeHeader* gauge, u32 service, u32 extra) {
     if (service != SERVICE_PRE_UPDATE) return;
-    panel_light_test<lit_depth(layer)>(gauge, service, extra);
+    panel_light_test(gauge, service, extra);
     speedbrake_retraction(throttle1_var);
 }
 

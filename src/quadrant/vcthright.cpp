@@ -24,4 +24,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Vcthright, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Vcthright, chain, areas, panel_light_test);

@@ -37,4 +37,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Adf, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Adf, chain, areas, panel_light_test);

@@ -36,4 +36,4 @@ constexpr auto areas = mouse(click({76, 10, 24, 40}, avionics_click));
 
 }  // namespace
 
-CVT_GAUGE(Avimaster, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Avimaster, chain, areas, panel_light_test);

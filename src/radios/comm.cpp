@@ -36,4 +36,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Comm, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Comm, chain, areas, panel_light_test);

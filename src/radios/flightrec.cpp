@@ -108,4 +108,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Flightrec, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Flightrec, chain, areas, panel_light_test);

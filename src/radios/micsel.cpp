@@ -78,4 +78,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Micsel, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Micsel, chain, areas, panel_light_test);

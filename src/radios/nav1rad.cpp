@@ -41,4 +41,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Nav1rad, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Nav1rad, chain, areas, panel_light_test);

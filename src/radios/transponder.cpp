@@ -109,4 +109,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Transponder, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Transponder, chain, areas, panel_light_test);

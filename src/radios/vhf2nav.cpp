@@ -29,4 +29,4 @@ constexpr auto areas = wide_nav_areas(
 
 }  // namespace
 
-CVT_GAUGE(Vhf2nav, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Vhf2nav, chain, areas, panel_light_test);

@@ -97,4 +97,4 @@ constexpr auto areas = mouse(
 
 }  // namespace
 
-CVT_GAUGE(Dhgpws, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Dhgpws, chain, areas, panel_light_test);

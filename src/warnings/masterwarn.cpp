@@ -46,4 +46,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Masterwarn, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Masterwarn, chain, areas, panel_light_test);

@@ -12,4 +12,4 @@ constexpr auto areas = mouse();
 
 }  // namespace
 
-CVT_GAUGE(Stall, chain, areas, panel_light_test<lit_depth(layer)>);
+CVT_GAUGE(Stall, chain, areas, panel_light_test);

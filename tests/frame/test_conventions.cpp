@@ -135,6 +135,35 @@ TEST(DigitDrums, DecimalCascadeTakesEachDigitAboveAPowerOfTen) {
     EXPECT_DOUBLE_EQ(digit(9, 1), 0);
 }
 
+// The drums' remainder must be fmod's own result to the bit: sign, zeros, fractions and the
+// values it hands on to fmod itself.
+TEST(DigitDrums, TheDrumsRemainderIsFmodsToTheBit) {
+    host::Cockpit c;
+    auto remainder = probe<f64 (*)(f64, f64)>(c, "probe_fast_fmod");
+    auto same_bits = [](f64 a, f64 b) {
+        if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const f64 moduli[] = {1, 7, 10, 100, 832, 1000, 10000, 2147483647.0, 2147483648.0, 0.5, 2.5, 0, -10,
+                          3e9, nan_value, inf};
+    const f64 values[] = {0.0, -0.0, 0.25, -0.75, 1, 9.999999999999998, 10, -10, 20, -20, 35000, -35000.5,
+                          1234.5678, 29.92, 2992.0000000000005, 1e-300, 4.9e-324, 4294967295.75, 4294967296.0,
+                          -4294967296.5, 1e15 + 0.5, 1e300, -1e300, inf, -inf, nan_value,
+                          std::nextafter(1000.0, 0.0), std::nextafter(1000.0, 2000.0), 2147483648.0 * 1.5};
+    for (f64 m : moduli)
+        for (f64 v : values) EXPECT_TRUE(same_bits(remainder(v, m), std::fmod(v, m))) << v << " by " << m;
+    // Every magnitude from 2^-8 to 2^40 with fractions, both signs, over the drums' moduli.
+    std::uint64_t x = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 200000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const f64 v = std::ldexp(f64(x >> 11) / 9007199254740992.0, int(x % 49) - 8) * ((x >> 10) & 1 ? -1 : 1);
+        const f64 m = moduli[(x >> 3) % 7];
+        ASSERT_TRUE(same_bits(remainder(v, m), std::fmod(v, m))) << std::hexfloat << v << " by " << m;
+    }
+}
+
 TEST(DigitDrums, AHostValueThatIsNotFiniteLeavesEveryDrumAtZero) {
     host::Cockpit c;
     c.place("Apcourse");   // the selected heading on three drums, 3 to 5 in the chain

@@ -122,6 +122,30 @@ TEST(PanelLightTest, FollowsThePanelLightsBothWaysAndOnlyAtPreUpdate) {
     EXPECT_FALSE(c.hidden("Masterbat", lit_head));
 }
 
+// Every gauge with a lit layer hides and shows its own head (depth 1 + one layer) and no other
+// element, through the standard test or a callback of its own (Apalt reads its own token).
+TEST(PanelLightTest, EveryGaugeHidesAndShowsTheHeadOfItsOwnLitLayer) {
+    host::Module m(host::module_path());
+    std::vector<std::string> names;
+    for (GaugeHeader** gp = m.linkage().gauges; *gp; ++gp)
+        if (!single_layer.count((*gp)->name)) names.push_back((*gp)->name);
+    ASSERT_EQ(names.size(), 112u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        host::Cockpit c;
+        c.place(name);
+        const int head = 1 + c.chain_length(name) / 2;
+        for (f64 lights : {0.0, 1.0, 0.0}) {
+            c.set(TOKEN_PANEL_LIGHTS, lights);
+            c.set(TOKEN_LIGHT_STATE_620, lights);
+            c.update();
+            for (int d = 0; d < c.chain_length(name); ++d)
+                EXPECT_EQ((c.element(name, d)->image_flags & IMAGE_HIDE_TREE) != 0, d == head && lights == 0.0)
+                    << "depth " << d << ", panel lights " << lights;
+        }
+    }
+}
+
 TEST(PanelLightTest, AGaugePlacedTwiceSharesItsRecords) {
     host::Cockpit c;
     c.place("Masterbat");

@@ -31,6 +31,7 @@ PROBE s32 probe_to_s32(f64 v) { return to_s32(v); }
 PROBE u32 probe_mirrors_one(f64 v) { return mirrors_one(v); }
 PROBE u32 probe_bcd_digit(u32 bcd, u32 k) { return bcd_digit(bcd, k); }
 PROBE f64 probe_decimal_digit(f64 v, int n) { return decimal_digit(v, n); }
+PROBE f64 probe_fast_fmod(f64 v, f64 m) { return fast_fmod(v, m); }
 PROBE u32 probe_bit_test(u32 bits, u32 mask) {
     HostVar var{.token = TOKEN_NAV1_FLAGS};
     std::memcpy(&var.value, &bits, sizeof bits);
