@@ -73,3 +73,29 @@ TEST(ArtworkDials, EveryWordASheetGivesIsDrawnAndNoTwoNumbersOfADialTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The APU's two dials turn needles of one picture: speed below in percent, temperature above in
+// hundreds of degrees. Each reads its own words.
+TEST(ArtworkDials, NeedlesOfOnePictureReadingTwoScalesEachTakeTheirOwnWords) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    const artwork::Picture* panel = nullptr;
+    for (const artwork::Picture& p : plan.pictures)
+        if (p.gauge == "Apuins" && p.look == artwork::Look::background) panel = &p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->dials.size(), 2u);
+    auto texts = [](const artwork::Dial& d) {
+        std::vector<std::string> out;
+        for (const artwork::DialWord& w : artwork::dial_words(d)) out.push_back(w.text);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const artwork::Dial& speed = panel->dials[0].y > panel->dials[1].y ? panel->dials[0] : panel->dials[1];
+    const artwork::Dial& temperature = &speed == &panel->dials[0] ? panel->dials[1] : panel->dials[0];
+    EXPECT_EQ(texts(speed), (std::vector<std::string>{"0", "100", "120", "20", "40", "60", "80"}));
+    EXPECT_EQ(texts(temperature), (std::vector<std::string>{"0", "10", "12", "15", "2", "4", "6", "8"}));
+}
+
+}  // namespace
