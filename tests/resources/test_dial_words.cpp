@@ -72,33 +72,30 @@ TEST(ArtworkDials, EveryWordASheetGivesIsDrawnAndNoTwoNumbersOfADialTouch) {
     EXPECT_GT(dials, 0);
 }
 
-// Meters whose needles share one picture each stand on a dial of their own: each dial shows its
-// own words, in the order of the needles, and no other's.
-TEST(ArtworkDials, NeedlesSharingAPictureShowEachTheirOwnDialsWords) {
+}  // namespace
+
+namespace {
+
+// The APU's two dials turn needles of one picture: speed below in percent, temperature above in
+// hundreds of degrees. Each reads its own words.
+TEST(ArtworkDials, NeedlesOfOnePictureReadingTwoScalesEachTakeTheirOwnWords) {
     host::Module m(host::module_path());
     artwork::Plan plan = artwork::plan_pictures(m.linkage());
-    const struct {
-        const char* gauge;
-        std::vector<std::vector<std::string>> words;   // per dial, sorted
-    } cases[] = {
-        {"Acdc", {{"380", "400", "420"}, {"0", "180", "270", "360", "90"}, {"0", "30", "60", "90"},
-                  {"-120", "-60", "0", "120", "60"}}},
-        {"Sbrake", {{"0", "60"}, {"-3", "0", "9"}}},
+    const artwork::Picture* panel = nullptr;
+    for (const artwork::Picture& p : plan.pictures)
+        if (p.gauge == "Apuins" && p.look == artwork::Look::background) panel = &p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->dials.size(), 2u);
+    auto texts = [](const artwork::Dial& d) {
+        std::vector<std::string> out;
+        for (const artwork::DialWord& w : artwork::dial_words(d)) out.push_back(w.text);
+        std::sort(out.begin(), out.end());
+        return out;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.gauge);
-        auto p = std::find_if(plan.pictures.begin(), plan.pictures.end(), [&](const artwork::Picture& q) {
-            return q.gauge == c.gauge && q.look == artwork::Look::background;
-        });
-        ASSERT_NE(p, plan.pictures.end());
-        ASSERT_EQ(p->dials.size(), c.words.size());
-        for (std::size_t j = 0; j < c.words.size(); ++j) {
-            std::vector<std::string> drawn;
-            for (const artwork::DialWord& w : artwork::dial_words(p->dials[j])) drawn.push_back(w.text);
-            std::sort(drawn.begin(), drawn.end());
-            EXPECT_EQ(drawn, c.words[j]) << "dial " << j;
-        }
-    }
+    const artwork::Dial& speed = panel->dials[0].y > panel->dials[1].y ? panel->dials[0] : panel->dials[1];
+    const artwork::Dial& temperature = &speed == &panel->dials[0] ? panel->dials[1] : panel->dials[0];
+    EXPECT_EQ(texts(speed), (std::vector<std::string>{"0", "100", "120", "20", "40", "60", "80"}));
+    EXPECT_EQ(texts(temperature), (std::vector<std::string>{"0", "10", "12", "15", "2", "4", "6", "8"}));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct DialWord {
     double size = 0;
     double origin_x = 0, origin_y = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool red = false;   // a limit's word, in red
 };
 // The pixels between two words' boxes: their soft edges take one on each side.
 constexpr double DIAL_WORDS_APART = 3;

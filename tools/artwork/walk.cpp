@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -194,24 +195,46 @@ std::vector<std::string> split_words(std::string_view words) {
     return out;
 }
 
-// A dial's words from its sheet: "value=word" at a value, a plain word spaced in turn.
-std::vector<Label> dial_labels(std::string_view words) {
+// A dial's words from its sheet: "value=word" at a value, a plain word spaced in turn, "r:" before
+// a word marks it red. Needles of one picture that read different scales take the groups between
+// ';' in the order they stand in the gauge, the last group the rest.
+std::vector<Label> dial_labels(std::string_view words, int needle) {
+    for (int k = 0; k < needle; ++k) {
+        std::size_t semi = words.find(';');
+        if (semi == std::string_view::npos) break;
+        words.remove_prefix(semi + 1);
+    }
+    words = words.substr(0, words.find(';'));
     std::vector<Label> labels;
     for (const std::string& w : split_words(words)) {
         std::size_t eq = w.find('=');
-        if (eq == std::string::npos)
-            labels.push_back({0, w, true});
-        else
-            labels.push_back({std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false});
+        Label l = eq == std::string::npos ? Label{0, w, true}
+                                          : Label{std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false};
+        if (l.text.starts_with("r:")) l.text.erase(0, 2), l.red = true;
+        labels.push_back(l);
     }
     return labels;
 }
 
-// Needles that share one picture but stand on dials of their own take their words in chain
-// order, one dial's words after another's separated by '#'; with no '#' every dial takes them all.
-std::string_view dial_section(std::string_view words, int nth) {
-    for (std::size_t hash; nth > 0 && (hash = words.find('#')) != std::string_view::npos; --nth) words = words.substr(hash + 1);
-    return words.substr(0, words.find('#'));
+// Two needles about one pivot read one scale when both turn full circles (a clock's hands) or
+// every point of the shorter scale stands on a point of the longer (an altimeter's pointers, a
+// bug on its needle's scale); otherwise each has a scale of its own.
+bool reads_alike(const Dial& a, const Dial& b) {
+    auto angles = [](const Dial& d) {
+        std::vector<double> out;
+        for (const Mark& m : d.marks) out.push_back(std::atan2(m.x - d.x, -(m.y - d.y)));
+        return out;
+    };
+    auto apart = [](double u, double v) { return std::abs(std::remainder(u - v, 2 * std::numbers::pi)); };
+    auto circles = [&](const std::vector<double>& an) {
+        return an.size() >= 2 && std::all_of(an.begin(), an.end(), [&](double t) { return apart(t, an.front()) < std::numbers::pi / 4; });
+    };
+    std::vector<double> shorter = angles(a), longer = angles(b);
+    if (shorter.size() > longer.size()) std::swap(shorter, longer);
+    if (circles(shorter) && circles(longer)) return true;
+    return std::all_of(shorter.begin(), shorter.end(), [&](double t) {
+        return std::any_of(longer.begin(), longer.end(), [&](double u) { return apart(t, u) < 0.05; });
+    });
 }
 
 int bitmaps_taken(const ElementBase& e) {
@@ -529,7 +552,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         areas_of.try_emplace(id, w.areas);
 
         // The unlit layer's needles get their dials, its lamps and buttons their faces.
-        std::map<s32, int> needles_of_picture;
+        std::map<s32, int> needles_of;   // needles of each picture so far
         for (int d = 1; d <= w.unlit_end && d < static_cast<int>(w.chain.size()); ++d) {
             const ElementBase* e = w.chain[d];
             if (e->kind == cvt::ELEMENT_ICON || e->kind == cvt::ELEMENT_STATIC_IMAGE)
@@ -544,14 +567,19 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
                 if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale)
-                    dial.labels = dial_labels(dial_section(a->words, needles_of_picture[e->bitmap_id]));
-                ++needles_of_picture[e->bitmap_id];
+                    dial.labels = dial_labels(a->words, needles_of[e->bitmap_id]);
+                ++needles_of[e->bitmap_id];
                 auto& list = dials_of[id];
-                auto same = std::find_if(list.begin(), list.end(), [&](const Dial& o) { return o.x == dial.x && o.y == dial.y; });
-                if (same == list.end()) {
+                Dial* same = nullptr;
+                for (Dial& o : list)
+                    if (!same && o.x == dial.x && o.y == dial.y && reads_alike(o, dial)) same = &o;
+                if (!same) {
+                    for (Dial& o : list)
+                        if (o.x == dial.x && o.y == dial.y) o.shared_face = dial.shared_face = true;
                     list.push_back(dial);
                 } else {
-                    // Needles about one pivot share a dial: it takes the longest scale and the words given.
+                    // Needles about one pivot that read one scale share its dial: it takes the
+                    // longest scale and the words given.
                     if (dial.marks.size() > same->marks.size()) same->marks = dial.marks;
                     same->radius = std::max(same->radius, dial.radius);
                     if (same->labels.empty()) same->labels = dial.labels;

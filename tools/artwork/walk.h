@@ -45,7 +45,9 @@ enum class Control {
     pole,         // a barber pole: a red and white striped pointer
     aircraft,     // the fixed aircraft symbol at a card's middle
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
-                  // a full turn (a clock's) plain words stand evenly round it from its first point
+                  // a full turn (a clock's) plain words stand evenly round it from its first point;
+                  // "value=r:word" a red mark; needles of one picture on different scales take the
+                  // groups between ';' in chain order
     pointer,      // the line on a knob that a needle turns: no dial under it, the knob painted on the panel
 };
 
@@ -60,13 +62,16 @@ struct Label {
     double value = 0;
     std::string text;
     bool spaced = false;
+    bool red = false;   // "r:word": a red mark, as at a limit
 };
 // A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
-// (none: the scale's own values).
+// (none: the scale's own values). A needle about the pivot of another that reads a scale of its
+// own has a dial of its own, drawn on the other's face.
 struct Dial {
     double x = 0, y = 0, radius = 0;
     std::vector<Mark> marks;
     std::vector<Label> labels;
+    bool shared_face = false;   // one of several scales about one pivot, on one face
 };
 // The unlit face of a lamp or button, painted on the panel under it.
 struct Socket {

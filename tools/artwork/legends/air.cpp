@@ -23,6 +23,30 @@ constexpr Art arts[] = {
     {at("Spdrive", 10), Control::guard, Tint::red, "closed|open"},
     {at("Spdrive", 20), Control::toggle, Tint::white, "down|up"},
     {at("Spdrive", 30), Control::lamp, Tint::amber, "|"},
+
+    // Dials: the words at their scale values. 10 is the zero of the counting dials.
+    // The APU's needles share a picture: speed in percent (1300 on 100), then the turbine gas
+    // temperature in hundreds of degrees.
+    {at("Apuins", 20), Control::scale, Tint::white,
+     "10=0|313=20|616=40|929=60|1132=80|1300=100|1500=120;"
+     "10=0|200=2|400=4|600=6|800=8|1000=10|1200=12|1500=15"},
+    // Tenths of a psi.
+    {at("Grdpsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|700=70"},
+    {at("Ductc", 20), Control::scale, Tint::white, "0=0|20=20|40=40|60=60"},
+    {at("Cabc", 20), Control::scale, Tint::white, "0=0|20=20|30=30|40=40|60=60"},
+    // The selector's steps.
+    {at("Tempset", 20), Control::scale, Tint::white, "0=0|3=3|6=6|9=9"},
+    // Thousands of feet on the altitude pointer.
+    {at("Diffpress", 20), Control::scale, Tint::white, "0=0|50000=50"},
+    // Psi on the pressure needle: 10 is 0 psi, 100 is 10.
+    {at("Diffpress", 30), Control::scale, Tint::white,
+     "10=0|19=1|28=2|37=3|46=4|55=5|64=6|73=7|82=8|91=9|100=10"},
+    // Thousands of feet a minute, up and down from 0 at the left.
+    {at("Cabvs", 20), Control::scale, Tint::white, "0=0|500=.5|1000=1|2000=2|-1500=1.5|-2000=2|250=UP"},
+    // Thousands of feet.
+    {at("Cabalt", 20), Control::scale, Tint::white,
+     "0=0|1000=1|2000=2|3000=3|4000=4|5000=5|6000=6|7000=7|8000=8|9000=9|10000=10|11000=11|13000=13|"
+     "15000=15"},
 };
 
 constexpr Placard placards[] = {
@@ -52,8 +76,8 @@ constexpr Placard placards[] = {
     {at("Apu", 0), {105, 80, 24, 20}, "BLEED/AIR"},
     {at("Apu", 0), {122, 71, 44, 9}, "STARTING"},
 
-    {at("Apuins", 0), {10, 52, 24, 10}, "TGT"},
-    {at("Apuins", 0), {10, 128, 24, 10}, "RPM"},
+    {at("Apuins", 0), {8, 50, 30, 18}, "TGT/°C×100"},
+    {at("Apuins", 0), {8, 126, 28, 18}, "RPM/%"},
 
     {at("Grdpsi", 0), {20, 50, 30, 16}, "DUCT/PSI"},
 
@@ -71,13 +95,13 @@ constexpr Placard placards[] = {
 
     {at("Cabc", 0), {21, 50, 28, 16}, "CABIN/°C"},
 
-    {at("Diffpress", 0), {14, 8, 88, 12}, "DIFF PRESS PSI"},
-    {at("Diffpress", 0), {14, 90, 88, 12}, "ALT 1000 FT"},
+    {at("Diffpress", 0), {34, 72, 48, 16}, "DIFF PRESS/PSI"},
+    {at("Diffpress", 0), {34, 89, 48, 9}, "ALT 1000 FT"},
 
     {at("Cabvs", 0), {24, 52, 30, 16}, "CABIN/V∕S"},
 
     {at("Cabalt", 0), {10, 6, 143, 14}, "CABIN PRESSURE CONTROL"},
-    {at("Cabalt", 0), {62, 58, 38, 11}, "CABIN ALT"},
+    {at("Cabalt", 0), {58, 54, 48, 18}, "CABIN ALT/1000 FT"},
     {at("Cabalt", 0), {10, 130, 30, 24}, "DOWN", Control::button},
     {at("Cabalt", 0), {124, 130, 30, 24}, "UP", Control::button},
     {at("Cabalt", 0), {66, 134, 30, 20}, "BARO", Control::button},

@@ -23,7 +23,7 @@ constexpr Art arts[] = {
     // The meters' faces. CPS FREQ reads its values as hertz about 400; AC LOAD as a fraction of
     // the rated load; GEN DRIVE TEMP in degrees C, 16384 for 140.
     {at("Acdc", 20), Control::scale, Tint::white,
-     "0=380|20=400|40=420#0=0|90=90|180=180|270=270|360=360#0=0|30=30|60=60|90=90#-120=-120|-60=-60|0=0|60=60|120=120"},
+     "0=380|20=400|40=420;0=0|90=90|180=180|270=270|360=360;0=0|30=30|60=60|90=90;-120=-120|-60=-60|0=0|60=60|120=120"},
     {at("Acload", 20), Control::scale, Tint::white, "0=0|25=.25|50=.5|75=.75|100=1|125=1.25"},
     {at("Gendrive", 20), Control::scale, Tint::white, "0=0|4681=40|9362=80|14043=120"},
 

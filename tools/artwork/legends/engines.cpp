@@ -3,7 +3,28 @@
 
 namespace artwork {
 namespace {
+// The dials' words at the scale values the needles use. Percent RPM to 100, red beyond; the
+// pressure ratio from 1.0 to 1.8; turbine gas temperature in hundreds of degrees,
+// its ends and middle; the oil column's
+// needles share a picture and take their groups in chain order: fuel temperature (400 is 0 degrees,
+// 0 is -40), oil temperature (16384 is 140 degrees) and oil pressure, 100 psi at full scale.
+constexpr std::string_view EPR_WORDS = "1=1.0|1.4=1.4|1.8=1.8";
+constexpr std::string_view RPM_WORDS = "0=0|20=20|40=40|60=60|80=80|100=100|105=r:";
+constexpr std::string_view COLUMN_WORDS =
+    "0=-40|400=0|771=40|1143=|1514=120;"
+    "-4681=-40|0=0|4681=40|9362=|14043=120;"
+    "0=0|8192=|16384=50|24576=|32768=100";
 constexpr Art arts[] = {
+    {at("Engn1", 20), Control::scale, Tint::white, EPR_WORDS},
+    {at("Engn1", 30), Control::scale, Tint::white, RPM_WORDS},
+    {at("Eng1n2", 20), Control::scale, Tint::white, EPR_WORDS},
+    {at("Eng1n2", 30), Control::scale, Tint::white, RPM_WORDS},
+    {at("Eng2n2", 20), Control::scale, Tint::white, EPR_WORDS},
+    {at("Eng2n2", 30), Control::scale, Tint::white, RPM_WORDS},
+    {at("Engtgt", 20), Control::scale, Tint::white, "0=0|1000=|2000=20|3000=|3800=38"},
+    {at("Eng1ins", 20), Control::scale, Tint::white, COLUMN_WORDS},
+    {at("Eng2ins", 20), Control::scale, Tint::white, COLUMN_WORDS},
+
     {at("Firesw", 10), Control::handle, Tint::red, "stowed|lit|turned"},
 
     {at("Cafire", 10), Control::lamp, Tint::red, "|ENG 2/FIRE", 64, 22},
@@ -23,13 +44,13 @@ constexpr Placard placards[] = {
     {at("Engn1", 0), {102, 18, 24, 10}, "N1 %"},
     {at("Engn1", 0), {60, 81, 32, 10}, "EPR"},
 
-    {at("Engtgt", 0), {24, 18, 28, 10}, "TGT °C"},
-    {at("Engtgt", 0), {98, 18, 28, 10}, "TGT °C"},
+    {at("Engtgt", 0), {20, 14, 36, 18}, "TGT/°C x 100"},
+    {at("Engtgt", 0), {94, 14, 36, 18}, "TGT/°C x 100"},
 
     {at("Eng1n2", 0), {27, 18, 24, 10}, "N2 %"},
-    {at("Eng1n2", 0), {55, 80, 16, 10}, "EPR"},
+    {at("Eng1n2", 0), {60, 86, 17, 8}, "EPR"},
     {at("Eng2n2", 0), {27, 18, 24, 10}, "N2 %"},
-    {at("Eng2n2", 0), {55, 80, 16, 10}, "EPR"},
+    {at("Eng2n2", 0), {60, 86, 17, 8}, "EPR"},
 
     {at("Eng1ins", 0), {12, 7, 50, 12}, "ENG 1"},
     {at("Eng1ins", 0), {19, 31, 36, 9}, "OIL PSI"},

@@ -4,6 +4,11 @@
 namespace artwork {
 namespace {
 constexpr Art arts[] = {
+    // Thousands of pounds: 0 to 9 over the host's 1280 on both wing tank needles, 0 to 6 over 830
+    // on the centre tank's.
+    {at("Fuelrl", 20), Control::scale, Tint::white, "0=0|142=|284=|427=3|569=|711=|853=6|996=|1138=|1280=9"},
+    {at("Fuelc", 30), Control::scale, Tint::white, "0=0|138=1|277=2|415=3|553=4|692=5|830=6"},
+
     {at("Cutoff", 10), Control::lamp, Tint::amber, "|FUEL/PRESS"},
     {at("Cutoff", 20), Control::toggle, Tint::white, "down|up"},
 
@@ -40,7 +45,7 @@ constexpr Placard placards[] = {
 
     {at("Fuelc", 0), {35, 26, 40, 18}, "CTR/FUEL"},
     {at("Fuelc", 0), {35, 44, 40, 9}, "LB x 1000"},
-    {at("Fuelc", 0), {68, 90, 30, 10}, "TEST"},
+    {at("Fuelc", 0), {60, 104, 28, 9}, "TEST"},
 
     // Each selector's positions: up the tank quantity, left the fuel flow, right 000.
     {at("Coltsw", 0), {18, 0, 24, 8}, "QTY"},

@@ -16,6 +16,10 @@ constexpr Art arts[] = {
     {at("Aimain", 10), Control::guard, Tint::red, "closed|open"},
     {at("Aimain", 20), Control::toggle, Tint::white, "down|centre|up|centre"},
     {at("Aimain", 30), Control::toggle, Tint::white, "centre|up|down"},
+
+    // Dials: tenths of a psi and of a degree, 10 on the zero.
+    {at("Icepsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|600=60|700=70"},
+    {at("Airfoil", 20), Control::scale, Tint::white, "10=0|200=20|400=40|600=60|800=80|1000=100|1200=120"},
 };
 
 constexpr Placard placards[] = {

@@ -14,7 +14,7 @@ constexpr Art arts[] = {
     {at("Fouti", 30), Control::scale, Tint::white, "0=E|16384=F"},
     {at("Foflt", 20), Control::scale, Tint::white, "0=0|3625000=1|7250000=2|10875000=3|14500000=4"},
     {at("Foflt", 30), Control::scale, Tint::white, "0=E|16384=F"},
-    {at("Sbrake", 20), Control::scale, Tint::white, "0=0|60=60#-3=-3|0=0|9=9"},   // speed brake, stab. trim
+    {at("Sbrake", 20), Control::scale, Tint::white, "0=0|60=60;-3=-3|0=0|9=9"},   // speed brake, stab. trim
 
     {at("Thleft", 20), Control::lamp, Tint::amber, "|ANTI/SKID"},
     {at("Thleft", 50), Control::lever, Tint::white, "||||||||||"},   // thrust lever 1, idle at the bottom
