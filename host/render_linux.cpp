@@ -81,9 +81,10 @@ double needle_angle(const ElementNeedle& n, double value) {
     for (u32 k = 1; k < count; ++k) {
         if (!before(value, pts[k].value)) continue;
         double a0 = angle_of(pts[k - 1]), a1 = angle_of(pts[k]);
-        // The short way round between neighbouring points; half a turn goes through the top.
-        while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
-        while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
+        // Clockwise from each point to the next, however far: a clock's hand between 0 at the
+        // top and 59 just short of it turns all the way round.
+        double turn = std::fmod(a1 - a0, 2 * PI);
+        a1 = a0 + (turn < -1e-9 ? turn + 2 * PI : std::max(turn, 0.0));
         double span = pts[k].value - pts[k - 1].value;
         double t = span == 0 ? 1 : (value - pts[k - 1].value) / span;
         return a0 + t * (a1 - a0);

@@ -295,6 +295,20 @@ TEST(Rendering, EachMasterLampLightsItsOwnFaceOnly) {
     EXPECT_EQ(lit_pixels(caution_x), 0);
 }
 
+TEST(Rendering, ANeedleTurnsClockwiseFromEachScalePointToTheNextHoweverFar) {
+    // The clock's minute hand: 0 at the top, 59 one sixtieth short of a full turn.
+    host::Cockpit c;
+    c.place("Clock");
+    auto at_minute = [&](f64 minute) {
+        c.set(TOKEN_CLOCK_MINUTES, minute);
+        c.update();
+        return drawn(c, "Clock");
+    };
+    host::Image quarter = at_minute(15), three_quarters = at_minute(45);
+    EXPECT_NEAR(needle_direction(quarter, three_quarters, 47, 47), 90, 6) << "a quarter past: right";
+    EXPECT_NEAR(needle_direction(three_quarters, quarter, 47, 47), -90, 6) << "a quarter to: left";
+}
+
 TEST(Rendering, ARowOfGaugesStandsSideBySideAndAGaugeNotUpdatedIsRefused) {
     host::Cockpit c;
     c.place("Masterbat");

@@ -156,11 +156,10 @@ void screws(Pen& pen) {
         }
 }
 
-// The short way round from a0 to a1; half a turn goes through the top, as the host turns needles.
-double short_way(double a0, double a1) {
-    while (a1 - a0 > PI + 1e-9) a1 -= 2 * PI;
-    while (a0 - a1 > PI + 1e-9) a1 += 2 * PI;
-    return a1 - a0;
+// Clockwise from a0 to a1, as the host turns a needle from one scale point to the next.
+double clockwise(double a0, double a1) {
+    double turn = std::fmod(a1 - a0, 2 * PI);
+    return turn < -1e-9 ? turn + 2 * PI : std::max(turn, 0.0);
 }
 
 // Where the needle points for a value, as the host reads the scale table: linear between
@@ -174,7 +173,7 @@ double dial_angle(const Dial& d, const std::vector<double>& angles, double value
         if (!before(value, m[k].value)) continue;
         double span = m[k].value - m[k - 1].value;
         double t = span == 0 ? 1 : (value - m[k - 1].value) / span;
-        return angles[k - 1] + t * short_way(angles[k - 1], angles[k]);
+        return angles[k - 1] + t * clockwise(angles[k - 1], angles[k]);
     }
     return angles.back();
 }
@@ -188,7 +187,7 @@ std::vector<double> mark_angles(const Dial& d) {   // clockwise from up
 // A dial whose points all lie close together turns a full circle, as a clock's.
 bool full_turn(const std::vector<double>& angles) {
     return angles.size() >= 2 && std::all_of(angles.begin(), angles.end(), [&](double a) {
-        return std::abs(short_way(angles.front(), a)) < PI / 4;
+        return std::abs(std::remainder(a - angles.front(), 2 * PI)) < PI / 4;
     });
 }
 
@@ -325,7 +324,7 @@ void dial_marks(Pen& pen, const Dial& d, Colour ink) {
         cairo_set_line_width(pen.cr, 1);
         pen.colour(ink);
         for (std::size_t k = 1; k < angles.size(); ++k) {
-            double a0 = angles[k - 1], a1 = a0 + short_way(a0, angles[k]);
+            double a0 = angles[k - 1], a1 = a0 + clockwise(a0, angles[k]);
             cairo_new_sub_path(pen.cr);
             if (a1 >= a0)
                 cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);

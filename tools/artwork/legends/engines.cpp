@@ -40,24 +40,24 @@ constexpr Art arts[] = {
 // lower half, under it on the temperature dials that turn over the top; the pressure-ratio
 // pointers' names beside their small dials.
 constexpr Placard placards[] = {
-    {at("Engn1", 0), {26, 18, 24, 10}, "N1 %"},
-    {at("Engn1", 0), {102, 18, 24, 10}, "N1 %"},
+    {at("Engn1", 0), {28, 31, 20, 8}, "N1 %"},
+    {at("Engn1", 0), {104, 31, 20, 8}, "N1 %"},
     {at("Engn1", 0), {60, 81, 32, 10}, "EPR"},
 
-    {at("Engtgt", 0), {20, 14, 36, 18}, "TGT/°C x 100"},
-    {at("Engtgt", 0), {94, 14, 36, 18}, "TGT/°C x 100"},
+    {at("Engtgt", 0), {24, 62, 28, 12}, "TGT/°C x 100"},
+    {at("Engtgt", 0), {98, 62, 28, 12}, "TGT/°C x 100"},
 
-    {at("Eng1n2", 0), {27, 18, 24, 10}, "N2 %"},
+    {at("Eng1n2", 0), {29, 31, 20, 8}, "N2 %"},
     {at("Eng1n2", 0), {60, 86, 17, 8}, "EPR"},
-    {at("Eng2n2", 0), {27, 18, 24, 10}, "N2 %"},
+    {at("Eng2n2", 0), {29, 31, 20, 8}, "N2 %"},
     {at("Eng2n2", 0), {60, 86, 17, 8}, "EPR"},
 
     {at("Eng1ins", 0), {12, 7, 50, 12}, "ENG 1"},
-    {at("Eng1ins", 0), {19, 31, 36, 9}, "OIL PSI"},
+    {at("Eng1ins", 0), {21, 63, 32, 9}, "OIL PSI"},
     {at("Eng1ins", 0), {25, 113, 24, 9}, "OIL °C"},
     {at("Eng1ins", 0), {23, 163, 28, 9}, "FUEL °C"},
     {at("Eng2ins", 0), {12, 7, 50, 12}, "ENG 2"},
-    {at("Eng2ins", 0), {19, 31, 36, 9}, "OIL PSI"},
+    {at("Eng2ins", 0), {21, 63, 32, 9}, "OIL PSI"},
     {at("Eng2ins", 0), {25, 113, 24, 9}, "OIL °C"},
     {at("Eng2ins", 0), {23, 163, 28, 9}, "FUEL °C"},
 

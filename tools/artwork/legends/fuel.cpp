@@ -43,8 +43,8 @@ constexpr Placard placards[] = {
     {at("Fuelrl", 0), {117, 44, 24, 14}, "R"},
     {at("Fuelrl", 0), {116, 66, 30, 20}, "LB/x 1000"},
 
-    {at("Fuelc", 0), {35, 26, 40, 18}, "CTR/FUEL"},
-    {at("Fuelc", 0), {35, 44, 40, 9}, "LB x 1000"},
+    {at("Fuelc", 0), {38, 70, 34, 14}, "CTR/FUEL"},
+    {at("Fuelc", 0), {38, 84, 34, 8}, "LB x 1000"},
     {at("Fuelc", 0), {60, 104, 28, 9}, "TEST"},
 
     // Each selector's positions: up the tank quantity, left the fuel flow, right 000.
