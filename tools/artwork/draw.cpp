@@ -521,23 +521,7 @@ void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
     double px = pivot_x, py = pivot_y;
     if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
     double base = std::max(1.5, (upright ? p.width : p.height) / 2.6);
-    pen.colour(INK);
-    if (upright) {
-        cairo_move_to(pen.cr, px - base, py);
-        cairo_line_to(pen.cr, px - 0.6, 0.5);
-        cairo_line_to(pen.cr, px + 0.6, 0.5);
-        cairo_line_to(pen.cr, px + base, py);
-    } else {
-        cairo_move_to(pen.cr, px, py - base);
-        cairo_line_to(pen.cr, p.width - 0.5, py - 0.6);
-        cairo_line_to(pen.cr, p.width - 0.5, py + 0.6);
-        cairo_line_to(pen.cr, px, py + base);
-    }
-    cairo_close_path(pen.cr);
-    cairo_fill(pen.cr);
-    if (p.control == Control::pole) {
-        // Red bands across the white pointer, from the tip in.
-        cairo_save(pen.cr);
+    auto outline = [&] {
         if (upright) {
             cairo_move_to(pen.cr, px - base, py);
             cairo_line_to(pen.cr, px - 0.6, 0.5);
@@ -550,6 +534,14 @@ void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
             cairo_line_to(pen.cr, px, py + base);
         }
         cairo_close_path(pen.cr);
+    };
+    pen.colour(INK);
+    outline();
+    cairo_fill(pen.cr);
+    if (p.control == Control::pole) {
+        // Red bands across the white pointer, from the tip in.
+        cairo_save(pen.cr);
+        outline();
         cairo_clip(pen.cr);
         double length = upright ? py : p.width - px;
         for (double at = 0; at < length; at += 6) {
