@@ -45,10 +45,10 @@ GaugeCallback volatile empty_gauge = empty_gauge_callback;
 constexpr int STAND_INS = 2048;
 template <int I>
 f64 GAUGE_CALL element_stand_in(ElementBase*) { return I; }
+volatile int gauge_stand_in_calls;   // each stand-in leaves its mark, so none is folded away
 template <int I>
 void GAUGE_CALL gauge_stand_in(GaugeHeader*, u32, u32) {
-    static volatile int calls;
-    calls = I;
+    gauge_stand_in_calls = I;
 }
 template <int... I>
 constexpr std::array<ElementCallback, sizeof...(I)> element_stand_ins(std::integer_sequence<int, I...>) {

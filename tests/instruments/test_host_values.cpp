@@ -52,8 +52,9 @@ TEST(InstrumentsOnABadHost, EveryNeedleCardAndDrumStaysFiniteWhenTheHostsValuesA
             for (int d = 0; d < c.chain_length(g); ++d) {
                 ElementBase* e = c.element(g, d);
                 for (int a = 0; a < axes(e->kind); ++a)
-                    if (callback(e, a))
+                    if (callback(e, a)) {
                         EXPECT_TRUE(std::isfinite(c.shown(g, d, a))) << g << " element " << d << " axis " << a << " on " << bad;
+                    }
             }
     }
 }
