@@ -13,11 +13,12 @@ f64 GAUGE_CALL cabin_rate_of_climb(ElementBase* e) {
     return clamp_dial(v, -2000, 2000, 0);
 }
 
-NeedleScalePoint dial[] = {{.x = 14, .y = 60, .value = -2000}, {.x = 10, .y = 50, .value = -1500},
-                           {.x = 12, .y = 40, .value = -1000}, {.x = 18, .y = 30, .value = -500},
-                           {.x = 10, .y = 38, .value = 0},     {.x = 58, .y = 30, .value = 500},
-                           {.x = 64, .y = 40, .value = 1000},  {.x = 66, .y = 50, .value = 1500},
-                           {.x = 62, .y = 60, .value = 2000}};
+// Clockwise in value order: 0 at nine o'clock, climb above it, descent below.
+NeedleScalePoint dial[] = {{.x = 52, .y = 62, .value = -2000}, {.x = 36, .y = 66, .value = -1500},
+                           {.x = 20, .y = 59, .value = -1000}, {.x = 13, .y = 50, .value = -500},
+                           {.x = 10, .y = 38, .value = 0},     {.x = 13, .y = 26, .value = 500},
+                           {.x = 20, .y = 17, .value = 1000},  {.x = 36, .y = 10, .value = 1500},
+                           {.x = 52, .y = 14, .value = 2000}};
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},

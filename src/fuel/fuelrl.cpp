@@ -9,7 +9,8 @@ constexpr s32 P = pictures_of("Fuelrl");
 
 f64 GAUGE_CALL wing_tank_needle(ElementBase* e) { return clamp_dial(as<ElementNeedle>(e).source.value, 0, 1280, 0); }
 
-NeedleScalePoint right_tank_scale[] = {{.x = 100, .y = 96, .value = 0}, {.x = 100, .y = 24, .value = 1280}};
+// Both scales run clockwise: the left tank up the left side, the right tank down the right.
+NeedleScalePoint right_tank_scale[] = {{.x = 100, .y = 24, .value = 0}, {.x = 100, .y = 96, .value = 1280}};
 NeedleScalePoint left_tank_scale[] = {{.x = 46, .y = 96, .value = 0}, {.x = 46, .y = 24, .value = 1280}};
 
 constexpr Fail quantity_failures = fail(2, 10, 1);

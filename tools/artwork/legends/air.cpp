@@ -41,8 +41,8 @@ constexpr Art arts[] = {
     // Psi on the pressure needle: 10 is 0 psi, 100 is 10.
     {at("Diffpress", 30), Control::scale, Tint::white,
      "10=0|19=1|28=2|37=3|46=4|55=5|64=6|73=7|82=8|91=9|100=10"},
-    // Thousands of feet a minute, up and down from 0 at the left.
-    {at("Cabvs", 20), Control::scale, Tint::white, "0=0|500=.5|1000=1|2000=2|-1500=1.5|-2000=2|250=UP"},
+    // Thousands of feet a minute, climb above the 0 at the left and descent below it.
+    {at("Cabvs", 20), Control::scale, Tint::white, "-2000=2|-1000=1|-500=.5|0=0|500=.5|1000=1|2000=2"},
     // Thousands of feet.
     {at("Cabalt", 20), Control::scale, Tint::white,
      "0=0|1000=1|2000=2|3000=3|4000=4|5000=5|6000=6|7000=7|8000=8|9000=9|10000=10|11000=11|13000=13|"
@@ -98,7 +98,7 @@ constexpr Placard placards[] = {
     {at("Diffpress", 0), {34, 72, 48, 16}, "DIFF PRESS/PSI"},
     {at("Diffpress", 0), {34, 89, 48, 9}, "ALT 1000 FT"},
 
-    {at("Cabvs", 0), {24, 52, 30, 16}, "CABIN/V∕S"},
+    {at("Cabvs", 0), {44, 31, 26, 16}, "CABIN/V∕S"},
 
     {at("Cabalt", 0), {10, 6, 143, 14}, "CABIN PRESSURE CONTROL"},
     {at("Cabalt", 0), {58, 54, 48, 18}, "CABIN ALT/1000 FT"},
