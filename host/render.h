@@ -36,11 +36,19 @@ private:
     std::map<s32, std::unique_ptr<Image>> loaded_;
 };
 
-// A placed and updated gauge as the panel shows it. Under panel lights (TOKEN_PANEL_LIGHTS not
-// 0) the elements marked IMAGE_BRIGHT are drawn brighter.
-Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps);
+// Day or night, as the simulator lights the panel. By day every element is drawn as its picture
+// is. By night the simulator dims every element that lacks IMAGE_BRIGHT, the background too, to
+// NIGHT_DIM of its brightness; an element with IMAGE_BRIGHT keeps its own. So what glows by
+// itself (lamps, legends, displays) stays lit, and panel lights light the panel only through the
+// lit layer the gauges show while TOKEN_PANEL_LIGHTS is not 0, whose elements carry IMAGE_BRIGHT.
+// The host adds no light of its own, by day or by night.
+enum class Sky { day, night };
+constexpr double NIGHT_DIM = 0.3;
+
+// A placed and updated gauge as the panel shows it under that sky.
+Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps, Sky sky = Sky::day);
 // Gauges side by side from the left, tops aligned, as on one panel.
-Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitmaps& bitmaps);
+Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitmaps& bitmaps, Sky sky = Sky::day);
 void write_png(const Image& image, const std::filesystem::path& path);
 
 }  // namespace host

@@ -18,7 +18,6 @@ namespace {
 using namespace cvt;
 
 constexpr double PI = std::numbers::pi;
-constexpr double BRIGHT_LIFT = 0.30;   // how much panel lights add to what glows
 constexpr int ROW_GAP = 4;
 
 std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
@@ -47,21 +46,29 @@ Image blank(int width, int height) {
     return im;
 }
 
+// A picture at NIGHT_DIM of its brightness: premultiplied, so every channel but alpha scales.
+Image dimmed(const Image& picture) {
+    Image out = picture;
+    for (std::uint32_t& px : out.argb) {
+        auto part = [&](int shift) { return std::uint32_t(std::lround(((px >> shift) & 0xFF) * NIGHT_DIM)) << shift; };
+        px = (px & 0xFF000000u) | part(16) | part(8) | part(0);
+    }
+    return out;
+}
+
 // Draws a picture with its origin at (x, y), or turned by `angle` about (pivot_x, pivot_y)
-// placed at (x, y); brighter where the element glows under panel lights.
+// placed at (x, y); at its own brightness when `bright`, else dimmed as by night.
 void paint(cairo_t* cr, const Image& picture, double x, double y, bool bright, double angle = 0, double pivot_x = 0,
            double pivot_y = 0) {
-    Surface src(picture);
+    Image night;
+    if (!bright) night = dimmed(picture);
+    Surface src(bright ? picture : night);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     if (angle != 0) cairo_rotate(cr, angle);
     cairo_set_source_surface(cr, src.s, -pivot_x, -pivot_y);
     cairo_pattern_set_filter(cairo_get_source(cr), angle != 0 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
-    if (bright) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-        cairo_paint_with_alpha(cr, BRIGHT_LIFT);
-    }
     cairo_restore(cr);
 }
 
@@ -138,9 +145,8 @@ void text(cairo_t* cr, const ElementString& s, const std::string& words, bool br
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     u32 c = s.colour;   // 0x00BBGGRR
-    double lift = bright ? 1 + BRIGHT_LIFT : 1;
-    cairo_set_source_rgb(cr, std::min(1.0, (c & 0xFF) / 255.0 * lift), std::min(1.0, ((c >> 8) & 0xFF) / 255.0 * lift),
-                         std::min(1.0, ((c >> 16) & 0xFF) / 255.0 * lift));
+    double light = bright ? 1 : NIGHT_DIM;
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0 * light, ((c >> 8) & 0xFF) / 255.0 * light, ((c >> 16) & 0xFF) / 255.0 * light);
     cairo_move_to(cr, e.x + (s.box_width - ext.x_advance) / 2, e.y + (s.box_height + fe.ascent - fe.descent) / 2);
     cairo_show_text(cr, words.c_str());
     cairo_restore(cr);
@@ -207,7 +213,7 @@ const Image& Bitmaps::operator[](s32 id) {
     }
 }
 
-Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps) {
+Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps, Sky sky) {
     if (!c.placed(gauge)) throw std::runtime_error(gauge + " is not placed");
     if (!c.updated(gauge)) throw std::runtime_error(gauge + " has not been updated yet");
     const ElementBase* root = c.element(gauge, 0);
@@ -215,12 +221,12 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps)
     Image out = blank(background.width, background.height);
     Surface target(out);
     cairo_t* cr = cairo_create(target.s);
-    const bool lights = c.get(TOKEN_PANEL_LIGHTS) != 0;
-    paint(cr, background, 0, 0, false);
+    const bool day = sky == Sky::day;
+    paint(cr, background, 0, 0, day);
     for (int d = 1; d < c.chain_length(gauge); ++d) {
         if (c.hidden(gauge, d)) continue;
         const ElementBase* e = c.element(gauge, d);
-        const bool bright = lights && (e->image_flags & IMAGE_BRIGHT);
+        const bool bright = day || (e->image_flags & IMAGE_BRIGHT);   // drawn at its own brightness
         switch (e->kind) {
         case ELEMENT_STATIC_IMAGE: paint(cr, bitmaps[e->bitmap_id], e->x, e->y, bright); break;
         case ELEMENT_ICON: {
@@ -283,11 +289,11 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps)
     return out;
 }
 
-Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitmaps& bitmaps) {
+Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitmaps& bitmaps, Sky sky) {
     std::vector<Image> pictures;
     int width = 0, height = 0;
     for (const std::string& g : gauges) {
-        pictures.push_back(render_gauge(c, g, bitmaps));
+        pictures.push_back(render_gauge(c, g, bitmaps, sky));
         width += pictures.back().width + (pictures.size() > 1 ? ROW_GAP : 0);
         height = std::max(height, pictures.back().height);
     }

@@ -1,5 +1,5 @@
 // The host draws the gauges from their records and the generated pictures: controls cover their
-// whole control, lamps light, needles turn by their scale, panel lights brighten what glows, flags
+// whole control, lamps light, needles turn by their scale, flags
 // and covers show over their windows, the gallery is made, and the Windows module carries the
 // very pictures the host draws with.
 #include <gtest/gtest.h>
@@ -85,19 +85,14 @@ TEST(Artwork, ControlsCoverEveryAreaOfThemAndStatedSizesHold) {
     for (const auto& k : cases) EXPECT_EQ(size_of(k.id), std::pair(k.width, k.height)) << k.what;
 }
 
-TEST(Rendering, ABusLampLightsWithTheBatteryAndPanelLightsBrightenWhatGlows) {
+TEST(Rendering, ABusLampLightsWithTheBattery) {
     host::Cockpit c;
     c.place("Masterbat");
     c.update();
     const double dark = mean_brightness(drawn(c, "Masterbat"), 120, 12, 36, 20);   // BUS 1
     c.set(TOKEN_BATTERY_MASTER, 1);
     c.update(2);   // the switch's callback comes after the lamp's in the chain
-    const host::Image day = drawn(c, "Masterbat");
-    const double lit = mean_brightness(day, 120, 12, 36, 20);
-    EXPECT_GT(lit, dark + 150);
-    c.set(TOKEN_PANEL_LIGHTS, 1);
-    c.update();
-    EXPECT_GT(mean_brightness(drawn(c, "Masterbat"), 120, 12, 36, 20), lit + 20);
+    EXPECT_GT(mean_brightness(drawn(c, "Masterbat"), 120, 12, 36, 20), dark + 150);
 }
 
 // The mean direction, clockwise from up, of the bright pixels of `a` that are not bright in
@@ -521,21 +516,62 @@ TEST(WindowFaces, KnobsAndButtonsPaintedOnAPanelStandOnAreasOfItsGauge) {
     EXPECT_GT(faces, 0);
 }
 
-TEST(Gallery, EveryGaugeThatShowsSomethingIsDrawnAtEachStateAndListed) {
+const char* const GALLERY_STATES[] = {"cold", "preset-1", "preset-2", "preset-3", "night", "night-lit"};
+
+TEST(Gallery, EachGaugeIsListedWithWhatItIsAndEveryStateItsPicturesStandFor) {
     const fs::path out = art() / "gallery";
     std::string command = std::string("'") + CVT_GALLERY + "' --sources '" CVT_SOURCE_DIR "/src' '" + art().string() + "' '" +
                           out.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<u8> bytes = read_file(out / "index.html");
     std::string html(bytes.begin(), bytes.end());
-    for (const char* state : {"cold", "lights", "preset-1", "preset-2", "preset-3"})
-        for (const char* gauge : {"Masterbat", "Acdc", "Pushback", "Intro"}) {
-            SCOPED_TRACE(std::string(state) + "/" + gauge);
-            EXPECT_TRUE(fs::is_regular_file(out / state / (std::string(gauge) + ".png")));
-            EXPECT_NE(html.find(std::string("src=\"") + state + "/" + gauge + ".png\""), std::string::npos);
+    const struct {
+        const char* gauge;
+        const char* what;   // the line its source opens with
+    } gauges[] = {
+        {"Masterbat", "Battery and external power panel on the overhead."},
+        {"Sbrake", "STAB. TRIM and SPEED BRAKE dials."},
+        {"Pushback", "Pushback panel."},
+        {"Intro", "The start screen: three rows of presets, the left button of a row opening the captain's panel and "
+                  "the right one the first officer's."},
+    };
+    for (const auto& g : gauges) {
+        SCOPED_TRACE(g.gauge);
+        const std::string anchor = std::string("gauge-") + g.gauge;
+        EXPECT_NE(html.find("<a href=\"#" + anchor + "\">"), std::string::npos) << "in the contents";
+        std::size_t from = html.find("<h3 id=\"" + anchor + "\">");
+        ASSERT_NE(from, std::string::npos);
+        std::string block = html.substr(from, html.find("<h3", from + 1) - from);
+        EXPECT_NE(block.find(g.what), std::string::npos);
+        // Every state is a picture of its own or stands under one that looks the same; each
+        // picture is there, shown at twice its size.
+        int pictures = 0;
+        for (const char* state : GALLERY_STATES) {
+            std::size_t img = block.find(std::string("src=\"") + state + "/" + g.gauge + ".png\"");
+            if (img == std::string::npos) continue;
+            ++pictures;
+            EXPECT_TRUE(fs::is_regular_file(out / state / (std::string(g.gauge) + ".png"))) << state;
+            EXPECT_NE(block.find("width=\"", img), std::string::npos);
         }
-    EXPECT_NE(html.find("<h2>electrical</h2>"), std::string::npos);
-    EXPECT_FALSE(fs::exists(out / "cold" / "Msnd.png")) << "the sound manager draws nothing";
+        EXPECT_GE(pictures, 2) << "by day and by night at least";
+        if (std::string(g.gauge) == "Masterbat") {   // the panel lights bring its switches up
+            EXPECT_TRUE(fs::is_regular_file(out / "night-lit" / "Masterbat.png"));
+        }
+        for (const char* title : {"At the gate, cold and dark", "Start preset 1", "Start preset 3 by night",
+                                  "Start preset 3 by night, panel and instrument lights on"})
+            EXPECT_NE(block.find(title), std::string::npos) << title;
+    }
+    EXPECT_NE(html.find("<h2 id=\"subsystem-electrical\">electrical</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"#subsystem-electrical\">"), std::string::npos);
+    for (const char* state : GALLERY_STATES) EXPECT_FALSE(fs::exists(out / state / "Msnd.png")) << "the sound manager draws nothing";
+    // The flight instruments' table: the HSI at each heading, the altimeter at each altitude.
+    for (const char* row : {"Heading 000", "Heading 090", "Heading 180", "Heading 270", "985 ft", "5,550 ft", "18,520 ft"})
+        EXPECT_NE(html.find(row), std::string::npos) << row;
+    std::size_t flight = html.find("<h2 id=\"flight\">");
+    ASSERT_NE(flight, std::string::npos);
+    int hsi = 0;
+    for (std::size_t at = html.find("src=\"flight/Hsi-", flight); at != std::string::npos; at = html.find("src=\"flight/Hsi-", at + 1)) ++hsi;
+    EXPECT_EQ(hsi, 4);
 }
 
 // The gallery's cockpit stands at the gate: every leg down and locked, so the gear lights show
@@ -544,8 +580,10 @@ TEST(Gallery, ShowsTheGearDownAndLockedAtEachState) {
     const fs::path out = art() / "gallery-gear";
     std::string command = std::string("'") + CVT_GALLERY + "' '" + art().string() + "' '" + out.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* state : {"cold", "lights", "preset-1", "preset-2", "preset-3"}) {
+    ASSERT_TRUE(fs::exists(out / "cold" / "Gearind.png"));
+    for (const char* state : GALLERY_STATES) {
         SCOPED_TRACE(state);
+        if (!fs::exists(out / state / "Gearind.png")) continue;   // it looks as at an earlier state
         std::string png = (out / state / "Gearind.png").string();
         cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
         ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);

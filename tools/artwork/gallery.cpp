@@ -1,60 +1,104 @@
 // cvt_gallery [--module PATH] [--sources DIR] ART OUTDIR
 //
-// Renders every gauge of the built Linux module with the pictures in ART/bmp at a few states of
-// the cockpit (cold and dark, panel lights on, each start preset) into OUTDIR/<state>/<gauge>.png,
-// and writes OUTDIR/index.html showing them by subsystem. The subsystems are the folders of
-// DIR (the library's sources) that hold a file named after the gauge.
-#include <cctype>
+// Renders the gauges of the built Linux module with the pictures in ART/bmp into OUTDIR and
+// writes OUTDIR/index.html: a contents list, then each section of the page (every gauge by
+// subsystem, by day and by night; the flight instruments through a table of states). The
+// subsystems are the folders of DIR (the library's sources) that hold a file named after the
+// gauge, whose opening line says what the gauge is.
+#include "gallery.h"
+
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <fstream>
-#include <map>
-#include <string>
-#include <vector>
+#include <functional>
+#include <sstream>
 
-#include "cockpit.h"
 #include "platform.h"
-#include "render.h"
 
-namespace {
-namespace fs = std::filesystem;
+namespace gallery {
 
-struct State {
-    std::string folder, title;
-    int preset = 0;        // the start screen's row clicked, from 1
-    bool lights = false;
-};
-
-struct Shot {
-    int width = 0, height = 0;
-};
-
-std::string lower(std::string s) {
-    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
+std::unique_ptr<host::Cockpit> cockpit_at(const Setup& setup, const State& state) {
+    host::platform::reset();
+    auto c = std::make_unique<host::Cockpit>(setup.module);
+    // At the gate: gear down and locked, the handle down, before the gear gauges install.
+    c->set(cvt::TOKEN_GEAR_HANDLE, 16383);
+    c->set(cvt::TOKEN_GEAR_NOSE, 16383);
+    c->set(cvt::TOKEN_GEAR_LEFT, 16384);
+    c->set(cvt::TOKEN_GEAR_RIGHT, 16384);
+    // The sound manager draws nothing and would only play the clicks of the presets.
+    for (const std::string& g : setup.gauges)
+        if (g != "Msnd") c->place(g);
+    c->update(2);
+    if (state.preset > 0) c->click("Intro", 2 * (state.preset - 1));
+    if (state.lights) {   // as the captain turns them on: backlight up twice, then the panel-light knob
+        c->click("Cainstlg", 1);
+        c->click("Cainstlg", 1);
+        c->click("Cainstlg", 2);
+    }
+    for (auto [token, value] : state.values) c->set(token, value);
+    c->update(2);
+    return c;
 }
 
-std::string subsystem_of(const fs::path& sources, const std::string& gauge) {
-    std::error_code ec;
-    if (sources.empty() || !fs::is_directory(sources, ec)) return "gauges";
-    for (const auto& dir : fs::directory_iterator(sources, ec))
-        if (dir.is_directory() && fs::exists(dir.path() / (lower(gauge) + ".cpp"))) return dir.path().filename().string();
-    return "";
+bool shows_something(const host::Cockpit& c, const std::string& gauge) {
+    return c.placed(gauge) && (c.chain_length(gauge) >= 2 || c.area_count(gauge) > 0);
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '&') out += "&amp;";
+        else if (ch == '<') out += "&lt;";
+        else if (ch == '>') out += "&gt;";
+        else if (ch == '"') out += "&quot;";
+        else out += ch;
+    }
+    return out;
+}
+
+std::string picture(const Setup& setup, const host::Image& im, const std::string& folder, const std::string& name) {
+    fs::create_directories(setup.out / folder);
+    host::write_png(im, setup.out / folder / (name + ".png"));
+    std::ostringstream tag;
+    tag << "<img src=\"" << escaped(folder + "/" + name) << ".png\" width=\"" << 2 * im.width << "\" height=\""
+        << 2 * im.height << "\" alt=\"" << escaped(name) << "\">";
+    return tag.str();
+}
+
+namespace {
+
+void contents(std::ostream& html, const Entry& e, int depth) {
+    html << std::string(2 * depth, ' ') << "<li><a href=\"#" << escaped(e.anchor) << "\">" << escaped(e.title) << "</a>";
+    if (!e.children.empty()) {
+        // The gauges of a subsystem run on in one line; a section's parts stand one a line.
+        html << (depth == 0 ? "\n<ul>\n" : ": ");
+        for (std::size_t i = 0; i < e.children.size(); ++i) {
+            if (depth == 0) {
+                contents(html, e.children[i], depth + 1);
+            } else {
+                const Entry& g = e.children[i];
+                html << (i ? ", " : "") << "<a href=\"#" << escaped(g.anchor) << "\">" << escaped(g.title) << "</a>";
+            }
+        }
+        if (depth == 0) html << "</ul>";
+    }
+    html << "</li>\n";
 }
 
 }  // namespace
+}  // namespace gallery
 
 int main(int argc, char** argv) {
-    std::string module = host::module_path();
-    fs::path sources;
+    using namespace gallery;
+    Setup setup;
+    setup.module = host::module_path();
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--module" && i + 1 < argc)
-            module = argv[++i];
+            setup.module = argv[++i];
         else if (arg == "--sources" && i + 1 < argc)
-            sources = argv[++i];
+            setup.sources = argv[++i];
         else
             rest.push_back(arg);
     }
@@ -62,82 +106,42 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: cvt_gallery [--module PATH] [--sources DIR] ART OUTDIR\n");
         return 2;
     }
-    const fs::path art = rest[0], out = rest[1];
+    setup.out = rest[1];
     try {
-        host::Bitmaps bitmaps(art / "bmp");
-        std::vector<std::string> names;
-        int presets = 0;
+        host::Bitmaps bitmaps(fs::path(rest[0]) / "bmp");
+        setup.bitmaps = &bitmaps;
         {
-            host::Module m(module);
-            for (cvt::u32 i = 0; i < cvt::GAUGE_COUNT && m.linkage().gauges[i]; ++i) names.push_back(m.linkage().gauges[i]->name);
+            host::Module m(setup.module);
+            for (cvt::u32 i = 0; i < cvt::GAUGE_COUNT && m.linkage().gauges[i]; ++i)
+                setup.gauges.push_back(m.linkage().gauges[i]->name);
         }
         {
-            host::Cockpit c(module);
+            host::Cockpit c(setup.module);
             c.place("Intro");
-            presets = c.area_count("Intro") / 2;
+            setup.presets = c.area_count("Intro") / 2;
         }
-        std::vector<State> states = {{"cold", "Cold and dark", 0, false}, {"lights", "Panel lights on", 0, true}};
-        for (int k = 1; k <= presets; ++k)
-            states.push_back({"preset-" + std::to_string(k), "Start preset " + std::to_string(k), k, true});
+        fs::create_directories(setup.out);
 
-        fs::create_directories(out);
-        std::map<std::string, std::map<std::string, Shot>> shots;   // gauge, state
-        std::vector<std::string> shown_nothing;
-        for (const State& s : states) {
-            host::platform::reset();
-            host::Cockpit c(module);
-            // At the gate: gear down and locked, the handle down, before the gear gauges install.
-            c.set(cvt::TOKEN_GEAR_HANDLE, 16383);
-            c.set(cvt::TOKEN_GEAR_NOSE, 16383);
-            c.set(cvt::TOKEN_GEAR_LEFT, 16384);
-            c.set(cvt::TOKEN_GEAR_RIGHT, 16384);
-            // The sound manager draws nothing and would only play the clicks of the presets.
-            for (const std::string& g : names)
-                if (g != "Msnd") c.place(g);
-            c.update(2);
-            if (s.lights) c.set(cvt::TOKEN_PANEL_LIGHTS, 1);
-            if (s.preset > 0) c.click("Intro", 2 * (s.preset - 1));
-            c.update(2);
-            fs::create_directories(out / s.folder);
-            for (const std::string& g : names) {
-                if (!c.placed(g) || (c.chain_length(g) < 2 && c.area_count(g) == 0)) {
-                    if (&s == &states.front()) shown_nothing.push_back(g);
-                    continue;
-                }
-                host::Image im = host::render_gauge(c, g, bitmaps);
-                host::write_png(im, out / s.folder / (g + ".png"));
-                shots[g][s.folder] = {im.width, im.height};
-            }
-        }
+        // The page's sections in order; each is a function of the setup.
+        const std::vector<std::function<Section(const Setup&)>> makers = {gauges_section, flight_section};
+        std::vector<Section> sections;
+        for (const auto& make : makers) sections.push_back(make(setup));
 
-        std::map<std::string, std::vector<std::string>> by_subsystem;
-        for (const std::string& g : names)
-            if (shots.count(g)) by_subsystem[subsystem_of(sources, g)].push_back(g);
-        std::ofstream html(out / "index.html", std::ios::trunc);
+        std::ofstream html(setup.out / "index.html", std::ios::trunc);
         html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>cvTalvero gauges</title>\n"
-                "<style>body{background:#202224;color:#ddd;font-family:sans-serif}td{padding:6px;vertical-align:top}"
-                "img{image-rendering:pixelated;background:#000}h2{border-bottom:1px solid #555}</style></head><body>\n"
-                "<h1>cvTalvero gauges</h1>\n<p>Every gauge as the host draws it from the module's records and pictures.</p>\n";
-        for (const auto& [subsystem, gauges] : by_subsystem) {
-            html << "<h2>" << (subsystem.empty() ? "other" : subsystem) << "</h2>\n<table><tr><th></th>";
-            for (const State& s : states) html << "<th>" << s.title << "</th>";
-            html << "</tr>\n";
-            for (const std::string& g : gauges) {
-                html << "<tr><td>" << g << "<br><small>" << shots[g][states[0].folder].width << " &times; "
-                     << shots[g][states[0].folder].height << "</small></td>";
-                for (const State& s : states) html << "<td><img src=\"" << s.folder << "/" << g << ".png\" alt=\"" << g << "\"></td>";
-                html << "</tr>\n";
-            }
-            html << "</table>\n";
-        }
-        if (!shown_nothing.empty()) {
-            html << "<h2>Drawing nothing</h2>\n<p>";
-            for (std::size_t i = 0; i < shown_nothing.size(); ++i) html << (i ? ", " : "") << shown_nothing[i];
-            html << "</p>\n";
-        }
+                "<style>body{background:#202224;color:#ddd;font-family:sans-serif}a{color:#9cf}"
+                "td,th{padding:6px;vertical-align:top;text-align:left}figure{display:inline-block;margin:4px 10px 10px 0}"
+                "figcaption{font-size:small;color:#aaa;max-width:24em}"
+                "img{image-rendering:pixelated;background:#000}h2{border-bottom:1px solid #555}"
+                "h3{margin-bottom:2px}p.what{margin-top:0;color:#bbb}</style></head><body>\n"
+                "<h1>cvTalvero gauges</h1>\n<p>Every gauge as the host draws it from the module's records and "
+                "pictures, at twice its size.</p>\n<h2>Contents</h2>\n<ul>\n";
+        for (const Section& s : sections) contents(html, s.contents, 0);
+        html << "</ul>\n";
+        for (const Section& s : sections) html << s.body;
         html << "</body></html>\n";
-        if (!html) throw std::runtime_error("cannot write " + (out / "index.html").string());
-        std::printf("cvt_gallery: %zu gauges at %zu states in %s\n", shots.size(), states.size(), out.string().c_str());
+        if (!html) throw std::runtime_error("cannot write " + (setup.out / "index.html").string());
+        std::printf("cvt_gallery: %zu sections in %s\n", sections.size(), setup.out.string().c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cvt_gallery: %s\n", e.what());
         return 1;
