@@ -1,8 +1,10 @@
 // Controls drawn as a pilot reads their positions: a switch thrown sideways, a lever up its
-// slot, and a lamp kept on a narrow panel.
+// slot, a lamp or pointer kept on a narrow panel, a guard over its switch, a selector under the
+// areas that turn it.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,24 +119,75 @@ TEST(LeversAndSwitchesDrawn, PointersTurnTowardTheScaleTheirWordsName) {
     }
 }
 
-TEST(LeversAndSwitchesDrawn, LampsWithoutAnAreaStayOnTheirGaugeToTheRightEdge) {
+TEST(LeversAndSwitchesDrawn, LampsAndPointersWithoutAnAreaStayInsideTheirGauge) {
     host::Module m(host::module_path());
     artwork::Plan plan = artwork::plan_pictures(m.linkage());
     std::map<s32, const artwork::Picture*> by_id;
     for (const artwork::Picture& p : plan.pictures) by_id[p.id] = &p;
     // Narrow gauges whose lamps stand near the right edge: the speed brake lamp, the hydraulic
-    // warning column, the right lift-dumper lamp.
-    for (const char* name : {"Sbrakelg", "Fowarn", "Liftdump"}) {
-        SCOPED_TRACE(name);
-        const GaugeHeader* g = m.gauge(name);
+    // warning column, the right lift-dumper lamp, the flight recorder's quadrant lamps; the APU
+    // lamp and the marker lamp, each alone on a gauge narrower than the shared lamp; and the
+    // stabiliser trim's pointer that slides up and down its right edge.
+    const struct {
+        const char* gauge;
+        int narrowest;   // wide enough for its legend
+    } cases[] = {{"Sbrakelg", 24}, {"Fowarn", 24}, {"Liftdump", 24}, {"Flightrec", 24},
+                 {"Apulg", 18},    {"Markers", 18}, {"Stabind", 12}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.gauge);
+        const GaugeHeader* g = m.gauge(k.gauge);
         ASSERT_NE(g, nullptr);
+        int checked = 0;
         for (const ElementBase* e = g->elements[0]->children[0]; e; e = e->children ? e->children[0] : nullptr) {
-            if (e->kind != ELEMENT_ICON || !(e->image_flags & IMAGE_BRIGHT)) continue;
+            bool lamp = e->kind == ELEMENT_ICON && (e->image_flags & IMAGE_BRIGHT);
+            bool column = e->kind == ELEMENT_SLIDER && reinterpret_cast<const ElementSlider*>(e)->scale_x == 0;
+            if (!lamp && !column) continue;
+            ++checked;
             const artwork::Picture& p = *by_id.at(e->bitmap_id);
-            EXPECT_LE(e->x + p.width, int(g->width)) << "the lamp at " << e->x << " is " << p.width << " wide";
-            EXPECT_GE(p.width, 24) << "wide enough for its legend";
+            EXPECT_LT(e->x + p.width, int(g->width)) << "the picture at " << e->x << " is " << p.width << " wide";
+            EXPECT_GE(p.width, k.narrowest);
         }
+        EXPECT_GT(checked, 0);
     }
+}
+
+// The area of a gauge's mouse list at an index, in the gauge's pixels (these have no parents).
+artwork::Box area_at(const GaugeHeader& g, int index) {
+    const MouseArea* a = g.mouse;
+    for (int n = 0; a->kind != MOUSE_AREA_END; ++a)
+        if (a->kind == MOUSE_AREA_CHILD && n++ == index) return {a->x, a->y, a->width, a->height};
+    return {};
+}
+
+TEST(LeversAndSwitchesDrawn, AGuardCoversItsSwitchAndASelectorStandsUnderTheAreasThatTurnIt) {
+    host::Module m(host::module_path());
+    artwork::Plan plan = artwork::plan_pictures(m.linkage());
+    auto picture = [&](s32 id) -> const artwork::Picture& {
+        for (const artwork::Picture& p : plan.pictures)
+            if (p.id == id) return p;
+        throw std::out_of_range(std::to_string(id));
+    };
+    const struct {
+        const char* gauge;
+        s32 guard;
+        int x, y;          // where the guard's icon stands
+        int switch_area;   // the guarded switch's area
+    } guards[] = {{"Tempcon", pictures_of("Tempcon") + 20, 76, 96, 5}, {"Ctr", pictures_of("Ctr") + 10, 130, 20, 4}};
+    for (const auto& k : guards) {
+        SCOPED_TRACE(k.gauge);
+        const artwork::Picture& p = picture(k.guard);
+        artwork::Box s = area_at(*m.gauge(k.gauge), k.switch_area);
+        EXPECT_LE(k.x, s.x);
+        EXPECT_LE(k.y, s.y);
+        EXPECT_GE(k.x + p.width, s.x + s.width);
+        EXPECT_GE(k.y + p.height, s.y + s.height);
+    }
+    // The start selector at (70, 90): its three areas side by side from x 60 to 120, y 90 to 130.
+    const artwork::Picture& knob = picture(pictures_of("Engstart") + 10);
+    EXPECT_EQ(70 + knob.width / 2, 90);
+    EXPECT_EQ(90 + knob.height / 2, 110);
+    artwork::Canvas c = artwork::draw(knob);
+    EXPECT_NE(c.pixels[std::size_t(knob.height / 2) * knob.width + knob.width / 2], 0) << "the knob at its middle";
 }
 
 }  // namespace

@@ -597,7 +597,7 @@ TEST(Gallery, ShowsTheGearDownAndLockedAtEachState) {
                 green += g > 160 && g > r + 60 && g > b + 40;
             }
         cairo_surface_destroy(s);
-        EXPECT_GT(green, 3000) << "all five green lamps lit, some 670 pixels each";
+        EXPECT_GT(green, 1700) << "all five green lamps lit, some 385 pixels each";
     }
 }
 

@@ -79,13 +79,18 @@ void gang(Pen& pen, const Picture& p) {
 
 // A hinged cage over a switch: closed, the switch shows through its bars; open, it stands up
 // on its hinge at the top, seen edge on.
+// A guard hinged at its top over the switch below it: closed, a red cage round the switch with
+// its cover bar across the top; open, swung up, the cover seen edge on at the hinge.
 void guard(Pen& pen, const Picture& p) {
     bool open = p.frame < int(p.words.size()) && p.words[p.frame] == "open";
     Colour red = tint_colour(p.tint), dark{red.r * 0.55, red.g * 0.55, red.b * 0.55};
+    // The guard's own part: the area that opens it, at the top.
+    double top = p.parts.empty() ? p.height : std::min<double>(p.height, p.parts.front().y + p.parts.front().height);
+    double bar = std::clamp(top, 4.0, 8.0);
     pen.rect(1, 0.5, p.width - 2, 3, METAL_DARK);   // the hinge
     if (open) {
         pen.colour(dark);
-        pen.rounded(0.5, 2, p.width - 1, std::min(8.0, p.height / 3.0), 2);
+        pen.rounded(0.5, 2, p.width - 1, std::min(bar, p.height / 3.0), 2);
         cairo_fill(pen.cr);
         pen.rect(2, 3, p.width - 4, 2.5, red);
         return;
@@ -99,7 +104,11 @@ void guard(Pen& pen, const Picture& p) {
     cairo_set_line_width(pen.cr, 2.5);
     pen.rounded(2.5, 2.5, p.width - 5, p.height - 5, 3);
     cairo_stroke(pen.cr);
-    pen.line(3, p.height * 0.5, p.width - 3, p.height * 0.5, 2, red);
+    pen.colour(dark);
+    pen.rounded(1, 1, p.width - 2, bar, 2);
+    cairo_fill(pen.cr);
+    pen.rect(2, 2, p.width - 4, bar - 3, red);
+    if (top >= p.height) pen.line(3, p.height * 0.5, p.width - 3, p.height * 0.5, 2, red);   // a cover alone
 }
 
 void knob(Pen& pen, const Picture& p) {
@@ -170,6 +179,8 @@ void lever(Pen& pen, const Picture& p) {
     pen.rect(slot_x - grip_w / 2 + 2, y - grip_h / 2 + 1.5, grip_w - 4, std::max(1.0, grip_h * 0.22), {0.92, 0.93, 0.94});
 }
 
+constexpr int SMALL_LENS = 26, SMALL_LEGEND = 8;
+
 void lamp(Pen& pen, const Picture& p) {
     auto [legend, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
     Colour lit = tint_colour(tint);
@@ -193,6 +204,21 @@ void lamp(Pen& pen, const Picture& p) {
     pen.colour(lens);
     pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
     cairo_fill(pen.cr);
+    // On a small lens the words are drawn whole pixels only: the soft edges of letters a few
+    // pixels high, taken into the palette, would blur them into the lens.
+    if (p.width <= SMALL_LENS && p.height <= SMALL_LENS) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_get_font_options(pen.cr, options);
+        cairo_font_options_t* sharp = cairo_font_options_copy(options);
+        cairo_font_options_set_antialias(sharp, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(sharp, CAIRO_HINT_STYLE_FULL);
+        cairo_set_font_options(pen.cr, sharp);
+        pen.text(legend, 0, 2, p.width, p.height - 4, ink, SMALL_LEGEND);
+        cairo_set_font_options(pen.cr, options);
+        cairo_font_options_destroy(sharp);
+        cairo_font_options_destroy(options);
+        return;
+    }
     pen.text(legend, 2, 2, p.width - 4, p.height - 4, ink);
 }
 
@@ -214,13 +240,13 @@ void dot(Pen& pen, const Picture& p) {
 }
 
 // A row of buttons' legends, all in one size: the largest at which the longest fits its cap.
-void legends(Pen& pen, const Picture& p) {
+double legend_size(Pen& pen, const std::vector<Box>& caps, const std::vector<std::string>& words) {
     double most = 14;
     cairo_set_font_face(pen.cr, font());
     cairo_set_font_size(pen.cr, 14);
-    for (std::size_t k = 0; k < p.parts.size() && k < p.words.size(); ++k) {
-        const Box& b = p.parts[k];
-        std::vector<std::string> lines = lines_of(p.words[k]);
+    for (std::size_t k = 0; k < caps.size() && k < words.size(); ++k) {
+        const Box& b = caps[k];
+        std::vector<std::string> lines = lines_of(words[k]);
         double widest = 0;
         for (const std::string& l : lines) {
             cairo_text_extents_t ext;
@@ -230,7 +256,11 @@ void legends(Pen& pen, const Picture& p) {
         most = std::min(most, 0.86 * (b.height - 4) / double(lines.size()));
         if (widest > 0) most = std::min(most, 14 * (b.width - 6) / widest);
     }
-    most = std::max(5.0, most);
+    return std::max(5.0, most);
+}
+
+void legends(Pen& pen, const Picture& p) {
+    const double most = legend_size(pen, p.parts, p.words);
     for (std::size_t k = 0; k < p.parts.size(); ++k) {
         const Box& b = p.parts[k];
         pen.colour({0.30, 0.31, 0.33});

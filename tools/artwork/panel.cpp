@@ -6,7 +6,7 @@ namespace artwork::paint {
 namespace {
 
 // The face of a lamp or button as it looks unlit: its legend readable in daylight.
-void socket(Pen& pen, const Socket& s) {
+void socket(Pen& pen, const Socket& s, double most = 14) {
     const Box& b = s.box;
     std::vector<std::string> frames;
     {
@@ -39,7 +39,7 @@ void socket(Pen& pen, const Socket& s) {
         pen.colour({0.30, 0.31, 0.33});
         pen.rounded(b.x + 1, b.y + 1, b.width - 2, b.height - 2, 2);
         cairo_fill(pen.cr);
-        pen.text(legend, b.x + 2, b.y + 2, b.width - 4, b.height - 4, ENGRAVED);
+        pen.text(legend, b.x + 2, b.y + 2, b.width - 4, b.height - 4, ENGRAVED, most);
     }
 }
 
@@ -47,9 +47,10 @@ void socket(Pen& pen, const Socket& s) {
 // its box, or a push button's cap with its words.
 void painted_face(Pen& pen, const Engraving& e) {
     const Box& b = e.box;
-    if (e.face == Control::window) {   // a display's dark glass behind the host's text
+    if (e.face == Control::window) {   // a display's dark glass in its bezel, behind the host's text
         pen.rect(b.x, b.y, b.width, b.height, PANEL_DARK);
-        pen.rect(b.x + 1, b.y + 1, b.width - 2, b.height - 2, {0.05, 0.05, 0.06});
+        pen.rect(b.x + 1, b.y + 1, b.width - 2, b.height - 2, METAL_DARK);
+        pen.rect(b.x + 2, b.y + 2, b.width - 4, b.height - 4, {0.05, 0.05, 0.06});
         return;
     }
     if (e.face == Control::button) {
@@ -115,7 +116,14 @@ void background(Pen& pen, const Picture& p) {
     pen.rect(p.width - 1, 0, 1, p.height, PANEL_DARK);
     screws(pen);
     dial_face(pen, p.dials);
-    for (const Socket& s : p.sockets) socket(pen, s);
+    for (const Socket& s : p.sockets) {
+        // A row's legends in the one size its lit picture gives them.
+        std::vector<Box> caps;
+        std::vector<std::string> words;
+        for (const Socket& o : p.sockets)
+            if (s.row > 0 && o.row == s.row) caps.push_back(o.box), words.push_back(o.words);
+        socket(pen, s, caps.empty() ? 14 : legend_size(pen, caps, words));
+    }
     for (const Engraving& e : p.placards) {
         if (e.face == Control::knob || e.face == Control::button || e.face == Control::window)
             painted_face(pen, e);

@@ -25,6 +25,8 @@ void lever(Pen& pen, const Picture& p);
 void lamp(Pen& pen, const Picture& p);
 void dot(Pen& pen, const Picture& p);
 void legends(Pen& pen, const Picture& p);
+// The one size of a row of buttons' legends: the largest at which the longest fits its cap.
+double legend_size(Pen& pen, const std::vector<Box>& caps, const std::vector<std::string>& words);
 void display_window(Pen& pen, const Picture& p);
 void flag(Pen& pen, const Picture& p);
 void arrow(Pen& pen, const Picture& p);

@@ -1,6 +1,7 @@
 #include "walk.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -379,6 +380,74 @@ bool face_overlay(const ElementBase& e, int depth, int unlit_end, int chain_leng
            e.x == 0 && e.y == 0 && (depth == 1 || depth == unlit_end + 1);
 }
 
+// What a gauge asks of the pictures it shows, beyond their own records: a lamp or a pointer
+// stays inside the gauge, a guard covers the switch it guards, and a selector knob with no area
+// of its own stands under the areas that turn it. A picture several gauges share fits each.
+constexpr int EDGE_MARGIN = 4;
+
+template <typename PictureOf>
+void fit_to_gauge(const std::vector<const ElementBase*>& chain, int unlit_end, const std::vector<Box>& areas,
+                  std::map<const ElementBase*, std::vector<Box>>& covered, int gauge_width, PictureOf picture_of) {
+    auto overlaps = [](const Box& a, const Box& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int d = 1; d <= unlit_end && d < int(chain.size()); ++d) {
+        const ElementBase* e = chain[d];
+        Picture* p = picture_of(e);
+        if (!p) continue;
+        const Art* art = art_of(e->bitmap_id);
+        const int room = gauge_width - e->x - std::min(e->x, EDGE_MARGIN);
+        bool glows = e->kind == cvt::ELEMENT_ICON && (e->image_flags & cvt::IMAGE_BRIGHT) && covered[e].empty();
+        // A pointer that slides up and down keeps to its column.
+        bool stays_in_column = e->kind == cvt::ELEMENT_SLIDER && reinterpret_cast<const cvt::ElementSlider*>(e)->scale_x == 0;
+        if ((glows || stays_in_column) && room >= 8 && p->width > room) p->width = room;
+
+        if (art && art->control == Control::guard && e->kind == cvt::ELEMENT_ICON) {
+            // The switch under the guard: the icon that stands in the guard's column, from the
+            // guard's top to just below it.
+            for (int o = 1; o <= unlit_end && o < int(chain.size()); ++o) {
+                const ElementBase* s = chain[o];
+                if (s == e || s->kind != cvt::ELEMENT_ICON || s->x < e->x || s->x >= e->x + p->width || s->y < e->y ||
+                    s->y > e->y + p->height + JOIN_GAP)
+                    continue;
+                int right = e->x + p->width, bottom = e->y + p->height;
+                for (const Box& b : covered[s]) right = std::max(right, b.x + b.width), bottom = std::max(bottom, b.y + b.height);
+                p->width = right - e->x;
+                p->height = bottom - e->y;
+                break;
+            }
+        }
+
+        if (art && art->control == Control::knob && e->kind == cvt::ELEMENT_ICON && covered[e].empty()) {
+            // The areas across the knob that no control has taken; the knob stands at their middle.
+            // Those over its spot, and those in line with them beside them.
+            std::vector<Box> across;
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (const Box& a : areas) {
+                    auto same = [&](const Box& b) { return b.x == a.x && b.y == a.y && b.width == a.width && b.height == a.height; };
+                    bool taken = std::any_of(covered.begin(), covered.end(), [&](const auto& c) {
+                        return std::any_of(c.second.begin(), c.second.end(), same);
+                    });
+                    if (taken || std::any_of(across.begin(), across.end(), same)) continue;
+                    bool joins = across.empty() ? overlaps(a, {e->x, e->y, p->width, p->height})
+                                                : std::any_of(across.begin(), across.end(), [&](const Box& b) {
+                                                      return in_line(a, b) && gap_between(a, b) <= JOIN_GAP;
+                                                  });
+                    if (joins) across.push_back(a), grew = true;
+                }
+            }
+            int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+            for (const Box& a : across)
+                x0 = std::min(x0, a.x), y0 = std::min(y0, a.y), x1 = std::max(x1, a.x + a.width), y1 = std::max(y1, a.y + a.height);
+            if (x1 > x0 && (x0 + x1) / 2 > e->x && (y0 + y1) / 2 > e->y) {
+                p->width = 2 * ((x0 + x1) / 2 - e->x);
+                p->height = 2 * ((y0 + y1) / 2 - e->y);
+            }
+        }
+    }
+}
+
 struct Claim {
     Use first;
     bool lamp = false;
@@ -507,6 +576,12 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (art && art->width > 0 && art->height > 0 && covered[e].empty()) p.width = art->width, p.height = art->height;
             sized[e] = p;
         }
+        fit_to_gauge(w.chain, w.unlit_end, w.areas, covered, int(w.gauge->width), [&](const ElementBase* e) -> Picture* {
+            auto it = claims.find(e->bitmap_id);
+            if (it == claims.end()) return nullptr;
+            auto s = sized.find(it->second.first.element);
+            return s == sized.end() ? nullptr : &s->second;
+        });
     }
     auto picture_of = [&](const ElementBase* e) -> const Picture* {
         auto it = claims.find(e->bitmap_id);
@@ -592,10 +667,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                 if (!p || !a) continue;
                 if (a->control == Control::legends) {
                     std::vector<std::string> words = split_words(a->words);
+                    int row = 1 + int(std::count_if(sockets_of[id].begin(), sockets_of[id].end(), [](const Socket& s) { return s.row > 0; }));
                     for (std::size_t k = 0; k < p->parts.size(); ++k) {
                         const Box& b = p->parts[k];
                         sockets_of[id].push_back({{e->x + b.x, e->y + b.y, b.width, b.height}, Control::button,
-                                                  k < words.size() ? words[k] : "", a->tint});
+                                                  k < words.size() ? words[k] : "", a->tint, row});
                     }
                 } else if (a->control == Control::arrow) {
                     sockets_of[id].push_back({{e->x, e->y, p->width, p->height}, Control::lamp, "", a->tint});

@@ -79,6 +79,7 @@ struct Socket {
     Control control = Control::lamp;
     std::string words;
     Tint tint = Tint::white;
+    int row = 0;   // from 1: a row of buttons whose legends one picture lights, words in one size
 };
 
 // Words engraved on a panel beside its controls.

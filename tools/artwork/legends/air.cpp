@@ -84,10 +84,10 @@ constexpr Placard placards[] = {
     {at("Engstart", 0), {50, 15, 28, 10}, "START"},
     {at("Engstart", 0), {12, 28, 40, 10}, "ENG 1"},
     {at("Engstart", 0), {122, 28, 40, 10}, "ENG 2"},
-    {at("Engstart", 0), {58, 81, 60, 9}, "START MASTER"},
-    {at("Engstart", 0), {36, 97, 32, 10}, "ENG 1"},
-    {at("Engstart", 0), {96, 97, 32, 10}, "ENG 2"},
-    {at("Engstart", 0), {50, 116, 64, 10}, "START SELECT"},
+    {at("Engstart", 0), {58, 30, 60, 9}, "START MASTER"},
+    {at("Engstart", 0), {30, 105, 38, 10}, "ENG 1"},
+    {at("Engstart", 0), {112, 105, 38, 10}, "ENG 2"},
+    {at("Engstart", 0), {50, 81, 80, 9}, "START SELECT"},
 
     {at("Ductc", 0), {20, 8, 118, 14}, "DUCT TEMP °C"},
     {at("Ductc", 0), {26, 72, 28, 10}, "LEFT"},
@@ -102,6 +102,8 @@ constexpr Placard placards[] = {
 
     {at("Cabalt", 0), {10, 6, 143, 14}, "CABIN PRESSURE CONTROL"},
     {at("Cabalt", 0), {58, 54, 48, 18}, "CABIN ALT/1000 FT"},
+    {at("Cabalt", 0), {54, 88, 56, 20}, "", Control::window},   // the warning or the legend
+    {at("Cabalt", 0), {58, 110, 48, 20}, "", Control::window},  // the altimeter setting
     {at("Cabalt", 0), {10, 130, 30, 24}, "DOWN", Control::button},
     {at("Cabalt", 0), {124, 130, 30, 24}, "UP", Control::button},
     {at("Cabalt", 0), {66, 134, 30, 20}, "BARO", Control::button},

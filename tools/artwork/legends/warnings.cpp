@@ -11,9 +11,9 @@ constexpr Art arts[] = {
      "00|10|20|30|40|50|60|70|80|90|00|10|20|30|40|50|60|70|80|90|00|10|20|30|40|50|60|70|80|90|"
      "00|10|20|30|40|50|60|70|80|90|00|10|20|30|40|50|60|70|80|90|00"},
     // Each button's light fills its cap; the legend above it shows while the panel is switched on.
-    {at("Dhgpws", 40), Control::lamp, Tint::green, "|"},
+    {at("Dhgpws", 40), Control::lamp, Tint::green, "|GPWS"},
     {at("Dhgpws", 50), Control::button, Tint::white, "GPWS", 30, 11},
-    {at("Dhgpws", 60), Control::lamp, Tint::green, "|"},
+    {at("Dhgpws", 60), Control::lamp, Tint::green, "|STALL"},
     {at("Dhgpws", 70), Control::button, Tint::white, "STALL", 30, 11},
     {at("Dhgpws", 80), Control::lamp, Tint::white, "|"},
 
