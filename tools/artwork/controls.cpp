@@ -180,6 +180,7 @@ void lever(Pen& pen, const Picture& p) {
 }
 
 constexpr int SMALL_LENS = 26, SMALL_LEGEND = 8;
+constexpr double SHARP_LEAST = 7;
 
 void lamp(Pen& pen, const Picture& p) {
     auto [legend, tint] = legend_of(p.frame < int(p.words.size()) ? p.words[p.frame] : "", p.tint);
@@ -204,9 +205,20 @@ void lamp(Pen& pen, const Picture& p) {
     pen.colour(lens);
     pen.rounded(2, 2, p.width - 4, p.height - 4, 1.5);
     cairo_fill(pen.cr);
-    // On a small lens the words are drawn whole pixels only: the soft edges of letters a few
-    // pixels high, taken into the palette, would blur them into the lens.
-    if (p.width <= SMALL_LENS && p.height <= SMALL_LENS) {
+    // On a small lens words that fit at a legible size are drawn whole pixels only: the soft
+    // edges of letters a few pixels high, taken into the palette, would blur them into the lens.
+    auto fits_sharp = [&] {
+        cairo_set_font_face(pen.cr, font());
+        cairo_set_font_size(pen.cr, SHARP_LEAST);
+        std::vector<std::string> lines = lines_of(legend);
+        for (const std::string& l : lines) {
+            cairo_text_extents_t ext;
+            cairo_text_extents(pen.cr, l.c_str(), &ext);
+            if (ext.x_advance > p.width - 2) return false;
+        }
+        return SHARP_LEAST * 1.02 * double(lines.size()) <= p.height - 4;
+    };
+    if (p.width <= SMALL_LENS && p.height <= SMALL_LENS && !legend.empty() && fits_sharp()) {
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_get_font_options(pen.cr, options);
         cairo_font_options_t* sharp = cairo_font_options_copy(options);
