@@ -220,10 +220,12 @@ void dial_face(Pen& pen, const std::vector<Dial>& dials) {
     for (auto [r, d] : faces) pen.circle(d->x, d->y, 3, METAL_DARK);
 }
 
-// The backlight: the dial's marks glowing, the rest shows the face beneath.
+// The backlight: the dial's marks and the words engraved round it glowing, the rest shows the
+// face beneath.
 void face(Pen& pen, const Picture& p) {
     Colour glow = p.frame >= 2 ? BACKLIGHT_BRIGHT : BACKLIGHT_DIM;
     for (const Dial& d : p.dials) dial_marks(pen, d, glow);
+    for (const Engraving& e : p.placards) pen.text(e.words, e.box.x, e.box.y, e.box.width, e.box.height, glow, 9);
 }
 
 }  // namespace artwork::paint

@@ -719,6 +719,9 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.frames = c.first.count;
             std::tie(p.width, p.height) = background_size[c.first.gauge->elements[0]->bitmap_id];
             p.dials = dials_of[c.first.gauge->elements[0]->bitmap_id];
+            // The backlight lights the words engraved round the face too.
+            for (const Placard& pl : placards_of(c.first.gauge->elements[0]->bitmap_id))
+                if (pl.face == Control::plain) p.placards.push_back({pl.box, std::string(pl.words), pl.face});
             for (int k = 0; k < p.frames; ++k) {
                 Picture f = p;
                 f.id = id + k;
