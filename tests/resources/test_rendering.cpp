@@ -531,6 +531,7 @@ TEST(Gallery, EachGaugeIsListedWithWhatItIsAndEveryStateItsPicturesStandFor) {
     } gauges[] = {
         {"Masterbat", "Battery and external power panel on the overhead."},
         {"Sbrake", "STAB. TRIM and SPEED BRAKE dials."},
+        {"Ductc", "Left and right duct temperature dials, 0 to 60 deg C."},
         {"Pushback", "Pushback panel."},
         {"Intro", "The start screen: three rows of presets, the left button of a row opening the captain's panel and "
                   "the right one the first officer's."},
@@ -542,7 +543,7 @@ TEST(Gallery, EachGaugeIsListedWithWhatItIsAndEveryStateItsPicturesStandFor) {
         std::size_t from = html.find("<h3 id=\"" + anchor + "\">");
         ASSERT_NE(from, std::string::npos);
         std::string block = html.substr(from, html.find("<h3", from + 1) - from);
-        EXPECT_NE(block.find(g.what), std::string::npos);
+        EXPECT_NE(block.find(std::string("<p class=\"what\">") + g.what + "</p>"), std::string::npos) << "its first sentence";
         // Every state is a picture of its own or stands under one that looks the same; each
         // picture is there, shown at twice its size.
         int pictures = 0;

@@ -24,8 +24,12 @@ fs::path source_of(const fs::path& sources, const std::string& gauge) {
     return {};
 }
 
-// The first sentence of the comment a source opens with. A full stop after a word in capitals
-// is an abbreviation on the panel's words (STAB. TRIM), not the sentence's end.
+bool capitals(const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char ch) { return std::isupper(static_cast<unsigned char>(ch)); });
+}
+
+// The first sentence of the comment a source opens with. A full stop between words in capitals
+// is an abbreviation in the panel's words (STAB. TRIM), not the sentence's end.
 std::string what_it_is(const fs::path& source) {
     std::ifstream in(source);
     std::string line, text;
@@ -39,9 +43,9 @@ std::string what_it_is(const fs::path& source) {
         bool last = dot + 1 == text.size() || text[dot + 1] == ' ';
         std::size_t word = text.find_last_of(' ', dot);
         word = word == std::string::npos ? 0 : word + 1;
-        bool capitals = dot > word && std::all_of(text.begin() + std::ptrdiff_t(word), text.begin() + std::ptrdiff_t(dot),
-                                                  [](char ch) { return std::isupper(static_cast<unsigned char>(ch)); });
-        if (last && !capitals) return text.substr(0, dot + 1);
+        std::size_t next = std::min(text.size(), dot + 2), next_end = std::min(text.size(), text.find(' ', next));
+        bool abbreviation = capitals(text.substr(word, dot - word)) && capitals(text.substr(next, next_end - next));
+        if (last && !abbreviation) return text.substr(0, dot + 1);
     }
     return text;
 }
