@@ -31,7 +31,7 @@ CABIN = "cabin"
 
 # What each file says, written out apart from the generator.
 SPEECH = [
-    (CALLOUTS, "cvTal_a2500.wav", "two thousand five hundred"),
+    (CALLOUTS, "cvTal_a2500.wav", "twenty five hundred"),
     (CALLOUTS, "cvTal_a1000.wav", "one thousand"),
     (CALLOUTS, "cvTal_a500.wav", "five hundred"),
     (CALLOUTS, "cvTal_a400.wav", "four hundred"),
@@ -194,7 +194,10 @@ def from_espeak(group, text):
                              check=True, capture_output=True).stdout
     except FileNotFoundError:
         fail("espeak-ng is missing (scripts/setup.sh test installs it)")
-    # espeak-ng streams: its data length runs past the end, so the header is taken as it is.
+    # espeak-ng streams a 44-byte header whose data length runs past the end: the samples are
+    # what follows it.
+    if wav[36:40] != b"data" or struct.unpack_from("<HI", wav, 22) != (1, RATE):
+        fail("espeak-ng wrote another layout than 16-bit mono at 22050 Hz")
     pcm = array("h", wav[44:len(wav) // 2 * 2])
     if sys.byteorder == "big":
         pcm.byteswap()

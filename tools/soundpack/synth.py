@@ -233,7 +233,7 @@ HTS = "voice_cmu_us_slt_arctic_hts"   # festvox-us-slt-hts
 # the next one is due.
 AUTOMATIC = Voice(HTS, rate=1.1)
 # The cabin crew read their announcements at an unhurried pace, with a breath between sentences.
-CABIN_CREW = Voice(HTS, rate=0.9, pause=0.6)
+CABIN_CREW = Voice(HTS, rate=0.85, pause=0.6)
 GROUND_CREW = Voice(HTS, pause=0.25)
 # The first officer is a man's voice beside the captain, set apart from the automatic callouts.
 FIRST_OFFICER = Voice("voice_kal_diphone", stretch=1.15)   # festvox-kallpc16k
@@ -329,7 +329,7 @@ def pull_up():
 AUTO, FO = AUTOMATIC, FIRST_OFFICER
 SOUNDS = [
     ("cvTal_kippclick.wav", toggle_snap),
-    ("cvTal_a2500.wav", spoken(AUTO, "two thousand five hundred")),
+    ("cvTal_a2500.wav", spoken(AUTO, "twenty five hundred")),
     ("cvTal_a1000.wav", spoken(AUTO, "one thousand")),
     ("cvTal_a500.wav", spoken(AUTO, "five hundred")),
     ("cvTal_a400.wav", spoken(AUTO, "four hundred")),
