@@ -1,0 +1,16 @@
+#include "area_names.h"
+
+#include "areas/areas.h"
+
+namespace host {
+
+std::span<const AreaName> area_names(std::string_view gauge) {
+    using Subsystem = std::span<const areas::GaugeAreas> (*)();
+    static constexpr Subsystem subsystems[] = {areas::air, areas::cabin, areas::electrical, areas::ice, areas::lighting};
+    for (Subsystem subsystem : subsystems)
+        for (const areas::GaugeAreas& g : subsystem())
+            if (g.gauge == gauge) return g.areas;
+    return {};
+}
+
+}  // namespace host
