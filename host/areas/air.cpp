@@ -54,8 +54,8 @@ constexpr AreaName apu[] = {
 
 constexpr AreaName engstart[] = {
     {"start master switch", "switches the start master on or off"},
-    {"engine 1 start switch", "steps the engine 1 start switch down, centre, up and down again"},
-    {"engine 2 start switch", "steps the engine 2 start switch down, centre, up and down again"},
+    {"engine 1 start switch", "steps the engine 1 start switch up one position, from the top back down"},
+    {"engine 2 start switch", "steps the engine 2 start switch up one position, from the top back down"},
     {"selector centre", "turns the start selector to the centre"},
     {"selector left", "turns the start selector to engine 1 and engages its starter"},
     {"selector right", "turns the start selector to engine 2 and engages its starter"},
@@ -71,7 +71,7 @@ constexpr AreaName cabalt[] = {
 constexpr AreaName ramair[] = {
     {"ram air switch", "switches ram air on under an open guard, else off, and tells the host each time"},
     {"ram air guard", "opens or closes the red guard over the ram air switch"},
-    {"selector", "steps the guarded selector down, centre, up and centre under an open guard, else sets it down"},
+    {"selector", "steps the selector down, centre, up, centre under an open guard, else sets it down"},
     {"selector guard", "opens or closes the guard over the selector"},
     {"test lamp", "lights the test lamp for two seconds"},
 };

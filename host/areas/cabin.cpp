@@ -12,7 +12,7 @@ constexpr AreaName stewcall[] = {
 };
 
 constexpr AreaName emerlight[] = {
-    {"emergency light lever", "steps the lever off, armed, on, armed and off again"},
+    {"emergency light lever", "steps the emergency lights through off, armed, on and armed"},
 };
 
 // A row button that is out starts its announcement and lights its ON lamp; pressed again it

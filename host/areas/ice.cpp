@@ -7,8 +7,8 @@ namespace {
 
 constexpr AreaName windshield[] = {
     {"main switch", "flips the windshield heat main switch"},
-    {"left lever", "steps the left windshield heat lever down, centre, up and centre"},
-    {"right lever", "steps the right windshield heat lever down, centre, up and centre"},
+    {"left lever", "steps the left windshield heat lever through down, centre, up and centre"},
+    {"right lever", "steps the right windshield heat lever through down, centre, up and centre"},
     {"left test lamp", "lights the left test lamp for two seconds"},
     {"right test lamp", "lights the right test lamp for two seconds"},
 };
@@ -34,9 +34,9 @@ constexpr AreaName aimain[] = {
     {"knob 4", "turns knob 4 to its other position"},
     {"left wing valve switch", "opens or closes the left wing anti-ice valve"},
     {"right wing valve switch", "opens or closes the right wing anti-ice valve"},
-    {"left guarded lever", "steps the lever down, centre, up and centre under an open guard, else sets it down"},
+    {"left guarded lever", "steps the lever down, centre, up, centre under an open guard, else sets it down"},
     {"left guard", "opens or closes the left guard"},
-    {"right guarded lever", "steps the lever down, centre, up and centre under an open guard, else sets it down"},
+    {"right guarded lever", "steps the lever down, centre, up, centre under an open guard, else sets it down"},
     {"right guard", "opens or closes the right guard"},
     {"test lamp 1", "lights test lamp 1 for two seconds"},
     {"test lamp 2", "lights test lamp 2 for two seconds"},
