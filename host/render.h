@@ -39,8 +39,9 @@ private:
 // Day or night, as the simulator lights the panel. By day every element is drawn as its picture
 // is. By night the simulator dims every element that lacks IMAGE_BRIGHT, the background too, to
 // NIGHT_DIM of its brightness; an element with IMAGE_BRIGHT keeps its own. So what glows by
-// itself (lamps, legends, displays) stays lit, and panel lights light the panel only through the
-// lit layer the gauges show while TOKEN_PANEL_LIGHTS is not 0, whose elements carry IMAGE_BRIGHT.
+// itself (the lamps and legends that carry it in both layers) stays lit, and panel lights light
+// the panel only through the lit layer the gauges show while TOKEN_PANEL_LIGHTS is not 0, whose
+// elements carry IMAGE_BRIGHT.
 // The host adds no light of its own, by day or by night.
 enum class Sky { day, night };
 constexpr double NIGHT_DIM = 0.3;
