@@ -44,6 +44,8 @@ private:
 // elements carry IMAGE_BRIGHT.
 // The host adds no light of its own, by day or by night.
 enum class Sky { day, night };
+// An unlit panel's plate and white words stay just readable at 0.3; what glows stands out
+// over three times as bright.
 constexpr double NIGHT_DIM = 0.3;
 
 // A placed and updated gauge as the panel shows it under that sky.
