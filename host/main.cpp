@@ -49,11 +49,11 @@ constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
   set TOKEN VALUE               set a host variable: TOKEN by its name in src/frame/ids.h
                                 (TOKEN_ALTITUDE) or its number (74); VALUE a number, nan or inf.
                                 The radios' variables take the value as the pilot reads it:
-                                NAV and COM frequencies in MHz (113.45, 118.025), the ADF's in
-                                kHz (1234.5, both of its variables set), the squawk code's four
-                                digits (7700) and the NAV 1 flag word as a number (64 or 0x40:
-                                glide slope received; 128 or 0x80: localizer); the program says
-                                the bits the host keeps
+                                NAV and COM frequencies in MHz (113.45, 118.025) or kHz
+                                (113450), the ADF's in kHz (1234.5, both of its variables set),
+                                the squawk code's four digits (7700) and the NAV 1 flag word as
+                                a number (64 or 0x40: glide slope received; 128 or 0x80:
+                                localizer); the program says the bits the host keeps
   click GAUGE AREA [secondary] [at X Y]
                                 click a placed gauge's area, by its index or its name as show
                                 lists them (battery switch, or "battery switch"), at its centre
@@ -226,6 +226,9 @@ void drag(Run& r, const Line& w) {
     w.expect(9, SIZE_MAX, usage);
     check_placed(r.c, w[1]);
     std::size_t next = 0;
+    bool pressed_at = false;
+    for (std::size_t i = 3; i < w.size(); ++i) pressed_at = pressed_at || w.is(i, "from");
+    if (!pressed_at) throw BadLine(std::string("expected \"") + usage + "\"");
     const int area = area_of(r.c, w[1], w, 2, next, {"from"});
     const MouseArea& a = r.c.area(w[1], area);
     if (!(a.flags & MOUSE_LEVER_MOVE))

@@ -31,10 +31,15 @@ u32 digit(char ch) { return u32(ch - '0'); }
 // channel keeps two decimals, so 118.025 is stored as 118.02.
 u32 megahertz(const std::string& word) {
     std::string whole, fraction;
-    if (!decimal(word, whole, fraction) || whole.size() != 3 || whole[0] != '1' || fraction.size() > 3 ||
+    const bool read = decimal(word, whole, fraction);
+    if (read && whole.size() == 6 && fraction.empty()) {   // in kHz: 113450
+        fraction = whole.substr(3);
+        whole.resize(3);
+    }
+    if (!read || whole.size() != 3 || whole[0] != '1' || fraction.size() > 3 ||
         (fraction.size() == 3 && fraction[2] != '0' && fraction[2] != '5'))
-        throw BadLine("expected a frequency in MHz as the radio reads it, from 100.00 to 199.99 (113.45, 118.025), not \"" +
-                      word + "\"");
+        throw BadLine("expected a frequency as the radio reads it, from 100.00 to 199.99 MHz (113.45, 118.025) or in kHz "
+                      "(113450), not \"" + word + "\"");
     fraction.resize(2, '0');
     return digit(whole[1]) << 12 | digit(whole[2]) << 8 | digit(fraction[0]) << 4 | digit(fraction[1]);
 }
