@@ -66,7 +66,8 @@ constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
                                 (1 to 1000, default 1)
   show GAUGE                    print what a placed gauge shows and list its areas: index, name,
                                 clicks, cursor, size and what a click does
-  render FILE.png GAUGE...      draw updated gauges, side by side, into a PNG file (Linux)
+  render FILE.png GAUGE...      draw updated gauges, side by side, into a PNG file in a folder
+                                that exists (Linux)
   wait SECONDS                  let real time pass, the clock standing still, so that a sound
                                 device playing in real time finishes (above 0, up to 10)
   kill                          kill every gauge
@@ -410,12 +411,17 @@ int main(int argc, char** argv) {
     CLI::App app{"Runs scripts of cockpit actions against the gauge module in the host of our own and prints "
                  "what the cockpit does.",
                  "cockpit"};
-    app.add_option("--module", module, "the module to load")->capture_default_str();
+#if defined(_WIN32)
+    const char* module_help = "the module to load: the Windows module (the Linux one is for build/linux/cockpit)";
+#else
+    const char* module_help = "the module to load: the Linux module (the Windows one is for dist/windows/cockpit.exe)";
+#endif
+    app.add_option("--module", module, module_help)->capture_default_str();
     app.add_option("--folder", folder, "the simulator's folder: the one that holds Sound\\Skarvel_Talvero")
         ->capture_default_str();
     app.add_option("--art", art, "the folder of the module's pictures that render draws with (holds bmp/)")
         ->capture_default_str();
-    CLI::Option* tracing = app.add_flag("--trace", trace, "print what changed at every update");
+    CLI::Option* tracing = app.add_flag("--trace", trace, "print what changed at each update that changed something");
     app.add_flag("--bits", bits, "in the trace, print values as the bits of their doubles")->needs(tracing);
     app.add_option("scripts", scripts, "scripts to run, in order")->required()->type_name("SCRIPT");
     app.footer(SCRIPT_HELP);
