@@ -23,13 +23,13 @@ const char* kind_name(u32 kind) {
 }
 
 // The sound manager makes one buffer per sound, in sound order, each time it is installed. A sound
-// that fails to load stops it with a message, and from then on a buffer's place no longer names
-// its sound.
+// that fails to load stops it with a message, and a buffer the device refuses is left out: from
+// then on a buffer's place no longer names its sound.
 std::string sound_of(int buffer) {
 #if defined(_WIN32)
-    const bool in_order = host::sound_watch::messages().empty();
+    const bool in_order = host::sound_watch::messages().empty() && host::sound_watch::buffers().size() % SOUND_COUNT == 0;
 #else
-    const bool in_order = host::platform::message_boxes().empty();
+    const bool in_order = host::platform::message_boxes().empty() && host::platform::buffers_made() % SOUND_COUNT == 0;
 #endif
     if (!in_order) return "buffer " + std::to_string(buffer);
     return name_of(sound_names(), u32(buffer) % SOUND_COUNT);

@@ -194,6 +194,21 @@ TEST(CockpitProgram, ScriptsPrintWhatTheCockpitDoesByName) {
     }
 }
 
+TEST(CockpitProgram, ASoundPackThatStopsLoadingLeavesTheSoundsByTheirBuffers) {
+    // The last sound missing: the ones before it load and play, but a buffer's place no longer
+    // says which sound it is.
+    const fs::path sim = scratch() / "sim";
+    fs::remove_all(sim);
+    fs::create_directories(sim);
+    fs::copy(CVT_DIST_DIR "/Sound", sim / "Sound", fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(sim / "Sound" / "Skarvel_Talvero" / "FirstOfficer" / "cvTal_rotate.wav"));
+    Ran r = cockpit("--folder " + quoted(sim) + " " +
+                    script("sounds.cockpit", "place Msnd\nplace Masterbat\nupdate\nclick Masterbat 0\nupdate\n"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  sound buffer 0 at 0.00 s  Sound\\Skarvel_Talvero\\cvTal_kippclick.wav\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("SOUND_"), std::string::npos) << r.out;
+}
+
 TEST(CockpitProgram, BadLinesStopTheRunWithTheirNumberAndWhatWasExpected) {
     struct Case {
         const char* lines;
