@@ -108,7 +108,6 @@ constexpr Placard placards[] = {
     {at("Radalt", 0), {64, 91, 20, 7}, "DH"},
     {at("Clock", 0), {70, 80, 20, 14}, "", Control::knob},
     {at("Hsi", 0), {122, 156, 24, 9}, "CRS"},
-    {at("Adi", 0), {65, 170, 52, 12}, "", Control::window},   // the inclinometer's tube
     {at("Adi", 0), {2, 70, 14, 10}, "F"},                      // the speed pointer's scale
     {at("Adi", 0), {2, 102, 14, 10}, "S"},
     {at("Flapind", 0), {20, 44, 30, 9}, "FLAPS"},
