@@ -1,7 +1,8 @@
 // The flight instruments as the host draws them from the module's pictures, read as a pilot
 // reads them: the compass cards show the heading at the top, the deviation bar lies along the
-// course arrow, the altimeter's drums read the altitude and the attitude spheres show sky and
-// ground where the aircraft's attitude puts them.
+// course arrow, the altimeter's drums read the altitude, the attitude spheres show sky and
+// ground where the aircraft's attitude puts them, and the command bars and the rising runway over
+// the sphere move the way a pilot is to fly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -263,6 +264,53 @@ TEST(AttitudeSpheres, ShowSkyAndGroundWhereTheAttitudePutsThem) {
             EXPECT_TRUE(k.sky ? sky(p) : ground(p)) << std::hex << p;
         }
     }
+}
+
+// ---- sliders over the sphere ------------------------------------------------------------------
+
+// The mean row of a colour's pixels in columns `from` to `to` on the sphere (with `rows` false,
+// the mean column of those in rows `from` to `to`): where a bar across (down) it stands.
+double mean_line(const host::Image& im, bool rows, bool (*colour)(u32), int from = 31, int to = 150) {
+    double sum = 0;
+    int n = 0;
+    for (int a = from; a <= to; ++a)
+        for (int b = 31; b < 151; ++b) {
+            int x = rows ? a : b, y = rows ? b : a;
+            if (!colour(im.at(x, y))) continue;
+            sum += b;
+            ++n;
+        }
+    return n ? sum / n : std::numeric_limits<double>::quiet_NaN();
+}
+bool magenta(u32 p) { return channel(p, 16) > 200 && channel(p, 0) > 180 && channel(p, 8) < 120; }
+bool green(u32 p) { return channel(p, 8) > 180 && channel(p, 16) < 130 && channel(p, 0) < 160; }
+
+TEST(AttitudeSliders, TheCommandBarsAndTheRunwayShowTheWayToFly) {
+    // A slider moves its picture right and down for a positive value times its scale. The pitch
+    // bar rests across the middle and the roll bar down it (each read at an end of it, clear of
+    // the other);
+    // commanded 6 degrees nose up (pitch positive nose down) the pitch bar stands 8 pixels
+    // higher, commanded 10 degrees of right bank (bank positive left) the roll bar 14 to the
+    // right; the runway rises 25 pixels from 27 m of radio height to the ground.
+    host::Cockpit c;
+    c.place("Adi");
+    c.set(TOKEN_FD_ON, 1);
+    c.set(TOKEN_RADIO_HEIGHT, 27);
+    c.update();
+    host::Image rest = drawn(c, "Adi");
+    const double pitch_bar = mean_line(rest, true, magenta, 61, 70), roll_bar = mean_line(rest, false, magenta, 100, 108);
+    EXPECT_NEAR(pitch_bar, 90.5, 0.5);
+    EXPECT_NEAR(roll_bar, 90.5, 0.5);
+    const double runway = mean_line(rest, true, green);
+
+    c.set(TOKEN_FD_PITCH_CMD, -6);
+    c.set(TOKEN_FD_BANK_CMD, -10);
+    c.set(TOKEN_RADIO_HEIGHT, 0);
+    c.update();
+    host::Image commanded = drawn(c, "Adi");
+    EXPECT_NEAR(mean_line(commanded, true, magenta, 61, 70) - pitch_bar, -8, 0.5) << "fly up";
+    EXPECT_NEAR(mean_line(commanded, false, magenta, 100, 108) - roll_bar, 14, 0.5) << "roll right";
+    EXPECT_NEAR(mean_line(commanded, true, green) - runway, -24.9, 1) << "the runway rises";
 }
 
 }  // namespace

@@ -372,6 +372,7 @@ void lay_out_strip(const cvt::ElementMovingImage& m, const Art* art, Picture& p)
         for (const std::string& w : p.words) longest = std::max(longest, w.size() - (w.starts_with('.') ? 1 : 0));
         p.width = BAND_WIDTH * static_cast<int>(longest);
     }
+    if (art && art->width > 0) p.width = art->width;   // as wide as its window
     p.height = BAND_HEIGHT + int(std::lround(BAND_HEIGHT * p.span / step));
 }
 

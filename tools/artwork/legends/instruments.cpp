@@ -23,9 +23,9 @@ constexpr Art arts[] = {
     {at("Altimeter", 80), Control::bug, Tint::amber, ""},
     {at("Radalt", 30), Control::bug, Tint::amber, ""},
 
-    // The altimeter's counter: its tens roll through 00 to 90 and over to 00 again; the
-    // settings' two last digits, 00 to 99.
-    {at("Altimeter", 100), Control::drum, Tint::white, "00|10|20|30|40|50|60|70|80|90|00"},
+    // The altimeter's counter: its tens roll through 00 to 90 and over to 00 again, in a window
+    // narrow enough to leave the pointer room; the settings' two last digits, 00 to 99.
+    {at("Altimeter", 100), Control::drum, Tint::white, "00|10|20|30|40|50|60|70|80|90|00", 22},
     {at("Altimeter", 50), Control::drum, Tint::white,
      "00|01|02|03|04|05|06|07|08|09|10|11|12|13|14|15|16|17|18|19|"
      "20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38|39|"
