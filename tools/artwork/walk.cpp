@@ -383,6 +383,7 @@ int bottom_of(const ElementBase& e, const Picture* p) {
     switch (e.kind) {
     case cvt::ELEMENT_NEEDLE: return e.y + std::max(p->width, p->height);   // turns about its pivot
     case cvt::ELEMENT_MOVING_IMAGE: return e.y + BAND_HEIGHT;                // the window
+    case cvt::ELEMENT_SPRITE: return e.y + (e.pivot_x > 0 ? 2 * e.pivot_x : p->height);   // its window
     default: return e.y + p->height;
     }
 }
