@@ -253,7 +253,6 @@ constexpr int BAND_WIDTH = 14, BAND_HEIGHT = 20;
 
 int side(int v) { return std::clamp(v, 1, MAX_SIDE); }
 
-
 // The picture an element names, sized from the element and, for an icon, from the mouse areas
 // of the control it shows.
 void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
@@ -682,7 +681,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         if (sized.count(&e)) {
             Picture s = sized[&e];
             p.width = s.width, p.height = s.height, p.parts = s.parts;
-            p.bands_x = s.bands_x, p.bands_y = s.bands_y;
+            p.bands_y = s.bands_y;
         }
         if (!art && e.kind == cvt::ELEMENT_ICON) {
             // Drawn from the records alone: a lamp, a switch of two positions or a selector.
@@ -720,7 +719,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (compass_strip) {
                 p.width = 360 + COMPASS_WINDOW;
                 p.height = BAND_HEIGHT;
-                p.bands_x = p.bands_y = 1;
+                p.bands_y = 1;
             }
             if (e.kind == cvt::ELEMENT_SPRITE) p.step = std::abs(reinterpret_cast<const cvt::ElementSprite&>(e).scale_y);
             plan.pictures.push_back(p);

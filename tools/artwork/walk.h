@@ -106,7 +106,7 @@ struct Picture {
     s32 id = 0;
     Look look = Look::still;
     int frame = 0, frames = 1;
-    int bands_x = 1, bands_y = 1;
+    int bands_y = 1;
     int width = 0, height = 0;
     bool black = false;       // wholly black: nothing shown
     bool lamp = false;        // glows by itself (an icon bright in the unlit layer)
