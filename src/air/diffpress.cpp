@@ -43,9 +43,9 @@ NeedleScalePoint pressure_dial[] = {{.x = 20, .y = 90, .value = 0}, {.x = 16, .y
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 58, .y = 58, .pivot_x = 2, .pivot_y = 20, .scale = scale(altitude_dial),
+    Needle{.id = P + 20, .x = 58, .y = 58, .pivot_x = 20, .pivot_y = 2, .scale = scale(altitude_dial),
            .show = altitude_pointer, .token = TOKEN_ALTITUDE},
-    Needle{.id = P + 30, .x = 58, .y = 58, .pivot_x = 3, .pivot_y = 40, .scale = scale(pressure_dial),
+    Needle{.id = P + 30, .x = 58, .y = 58, .pivot_x = 40, .pivot_y = 3, .scale = scale(pressure_dial),
            .show = differential_pressure});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

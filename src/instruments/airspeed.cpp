@@ -101,7 +101,7 @@ NeedleScalePoint asi_scale[] = {
 constexpr Fail ASI = fail(2, 6, 1);
 
 constexpr Needle on_dial(s32 id, ElementCallback show, u32 token = 0, s32 pivot_y = 50) {
-    return Needle{.id = id, .x = 71, .y = 71, .pivot_x = 3, .pivot_y = pivot_y, .scale = scale(asi_scale),
+    return Needle{.id = id, .x = 71, .y = 71, .pivot_x = pivot_y, .pivot_y = 3, .scale = scale(asi_scale),
                   .show = show, .token = token, .failures = ASI};
 }
 

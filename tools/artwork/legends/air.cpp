@@ -30,8 +30,8 @@ constexpr Art arts[] = {
     {at("Apuins", 20), Control::scale, Tint::white,
      "10=0|313=20|616=40|929=60|1132=80|1300=100|1500=120;"
      "10=0|200=2|400=4|600=6|800=8|1000=10|1200=12|1500=15"},
-    // Tenths of a psi.
-    {at("Grdpsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|700=70"},
+    // Tenths of a psi, the duct's normal pressure in the green.
+    {at("Grdpsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|700=70|g:200..600"},
     {at("Ductc", 20), Control::scale, Tint::white, "0=0|20=20|40=40|60=60"},
     {at("Cabc", 20), Control::scale, Tint::white, "0=0|20=20|30=30|40=40|60=60"},
     // The selector's steps.

@@ -22,6 +22,12 @@ constexpr Art arts[] = {
     {at("Airspeed", 60), Control::pole, Tint::red, ""},
     {at("Altimeter", 80), Control::bug, Tint::amber, ""},
     {at("Radalt", 30), Control::bug, Tint::amber, ""},
+    {at("Hsi", 80), Control::bug, Tint::amber, ""},
+    {at("Hsi", 60), Control::course, Tint::amber, ""},
+    {at("Rmi", 70), Control::bearing, Tint::green, "single"},
+    {at("Rmi", 60), Control::bearing, Tint::amber, "double"},
+    {at("Adi", 110), Control::bank, Tint::white, ""},
+    {at("Adisafe", 30), Control::bank, Tint::white, ""},
 
     // The DME drums: a dash below 0.
     {at("Rmi", 80), Control::drum, Tint::white, "-|0|1|2|3|4|5|6|7|8|9"},
