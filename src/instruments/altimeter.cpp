@@ -155,7 +155,7 @@ constexpr auto layer = elements(
     Icon{.id = P + 60, .x = 20, .y = 80, .show = hpa_lead_digits, .switch_type = 0, .failures = ALTIMETER},
     drum(P + 50, 34, 80, 99, hpa_tens_drum, TOKEN_BARO_HPA),
     drum(P + 70, 48, 80, 9.9, hpa_units_drum, TOKEN_BARO_HPA),
-    Needle{.id = P + 80, .x = 58, .y = 58, .pivot_x = 42, .pivot_y = 3, .scale = scale(bug_scale), .show = ref_bug,
+    Needle{.id = P + 80, .x = 58, .y = 58, .pivot_x = 53, .pivot_y = 3, .scale = scale(bug_scale), .show = ref_bug,
            .failures = ALTIMETER_NEEDLE},
     altitude_drum(P + 70, 30, 9.9, drum_ten_thousands),
     altitude_drum(P + 70, 44, 9.9, drum_thousands),

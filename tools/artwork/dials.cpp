@@ -183,10 +183,20 @@ void dial_marks(Pen& pen, const Dial& d, Colour ink, double arc_light = 1) {
         double ux = std::sin(a), uy = -std::cos(a);
         pen.line(d.x + ux * (r - inner), d.y + uy * (r - inner), d.x + ux * (r + outer), d.y + uy * (r + outer), w, c);
     };
-    if (d.marks.empty() || full) {
-        // A needle turned by its angle alone, or round a full turn: twelve ticks round.
+    if (d.bank) {
+        // Beyond the bank pointer's tip: the top, 10, 20, 30, 45 and 60 degrees either way.
+        for (int deg : {-60, -45, -30, -20, -10, 0, 10, 20, 30, 45, 60})
+            tick(deg * PI / 180, 0, deg % 30 == 0 ? 6 : 3.5, deg == 0 ? 2.4 : 1.4, ink);
+        return;
+    }
+    if (d.marks.empty()) {
+        // A needle turned by its angle alone: twelve ticks round.
         for (int k = 0; k < 12; ++k) tick(k * PI / 6, k % 3 ? 3 : 6, 2, 1.4, ink);
-        if (d.marks.empty()) return;
+        return;
+    }
+    if (full) {
+        // A clock's face: a tick each minute, longer at the hours, the numerals clear inside them.
+        for (int k = 0; k < 60; ++k) tick(k * PI / 30, k % 5 ? 1.5 : 3.5, 1.5, k % 5 ? 0.8 : k % 15 ? 1.4 : 2.2, ink);
     } else {
         dial_arcs(pen, d, angles, arc_light);
         cairo_set_line_width(pen.cr, 1);

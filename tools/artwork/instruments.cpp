@@ -198,8 +198,17 @@ void disk(Pen& pen, const Picture& p) {
     cairo_fill(pen.cr);
 }
 
-// The window a strip or a card shows through: a bezel round a clear opening.
+// The window a strip or a card shows through: a bezel round a clear opening; a disk's, a thin
+// ring round it, the dial beside it left in view.
 void window(Pen& pen, const Picture& p) {
+    if (p.control == Control::disk) {
+        double cx = p.width / 2.0, cy = p.height / 2.0;
+        pen.colour(METAL_DARK);
+        cairo_set_line_width(pen.cr, 1.5);
+        cairo_arc(pen.cr, cx, cy, std::min(cx, cy) - 0.75, 0, 2 * PI);
+        cairo_stroke(pen.cr);
+        return;
+    }
     double t = std::max(1, std::min({2, p.width / 4, p.height / 4}));
     pen.rect(0, 0, p.width, p.height, PANEL_DARK);
     cairo_set_operator(pen.cr, CAIRO_OPERATOR_CLEAR);

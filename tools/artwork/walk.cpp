@@ -276,6 +276,8 @@ int bitmaps_taken(const ElementBase& e) {
 // ---- sizes ----------------------------------------------------------------------------------
 
 constexpr int BAND_WIDTH = 14, BAND_HEIGHT = 20;
+// How much further than its dial's radius a bug reaches: its block stands clear outside the ticks.
+constexpr int BUG_BEYOND_TICKS = 13;
 
 int side(int v) { return std::clamp(v, 1, MAX_SIDE); }
 
@@ -593,14 +595,17 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (e->kind == cvt::ELEMENT_NEEDLE && is_pointer(e)) continue;   // a knob's line, on no dial
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
-                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}, {}, {}};
+                // The dial reaches as far as its needle; a bug stands on the bezel beyond the ticks.
+                const Art* art = art_of(e->bitmap_id);
+                int reach = std::max(e->pivot_x, e->pivot_y) - (art && art->control == Control::bug ? BUG_BEYOND_TICKS : 0);
+                Dial dial{double(e->x), double(e->y), double(reach), {}, {}, {}, art && art->control == Control::bank};
                 for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
-                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale) {
-                    dial.labels = dial_labels(a->words, needles_of[e->bitmap_id]);
-                    dial.arcs = dial_arcs(a->words, needles_of[e->bitmap_id]);
+                if (art && art->control == Control::scale) {
+                    dial.labels = dial_labels(art->words, needles_of[e->bitmap_id]);
+                    dial.arcs = dial_arcs(art->words, needles_of[e->bitmap_id]);
                 }
                 ++needles_of[e->bitmap_id];
                 auto& list = dials_of[id];

@@ -81,6 +81,7 @@ struct Dial {
     std::vector<Mark> marks;
     std::vector<Label> labels;
     std::vector<Arc> arcs;
+    bool bank = false;          // a bank pointer's: ticks at 10, 20, 30, 45 and 60 degrees either side of the top
     bool shared_face = false;   // one of several scales about one pivot, on one face
 };
 // The unlit face of a lamp or button, painted on the panel under it.

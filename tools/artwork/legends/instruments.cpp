@@ -66,7 +66,7 @@ constexpr Art arts[] = {
     {at("Hsi", 140), Control::flag, Tint::green, "|MAG|HDG|NAV", 28, 14},
     {at("Adi", 20), Control::lamp, Tint::amber, "|CAUTION"},
     {at("Adi", 130), Control::lamp, Tint::amber, "DH"},
-    {at("Radalt", 20), Control::lamp, Tint::amber, "DH"},
+    {at("Radalt", 20), Control::lamp, Tint::amber, "DH", 16, 10},
     {at("Markers", 10), Control::lamp, Tint::white, "b:OM|a:MM|w:IM"},
 };
 
