@@ -111,17 +111,17 @@ struct Bar {
     double angle = 0;      // of its long side, clockwise from the top, -90 to 90
 };
 
-// The amber bar's pixels inside the ring of the card's words: their middle and the direction of
-// their long side.
-Bar deviation_bar(const host::Image& im) {
+bool amber(u32 p) { return channel(p, 16) > 200 && channel(p, 8) > 110 && channel(p, 8) < 210 && channel(p, 0) < 90; }
+
+// The amber bar's pixels, those amber on the card that are not with the bar moved out of sight
+// (the card's letters and the course arrow stay): their middle and the direction of their long
+// side.
+Bar deviation_bar(const host::Image& im, const host::Image& without) {
     Bar b;
     std::vector<std::pair<double, double>> at;
-    for (int y = 55; y < 128; ++y)
-        for (int x = 55; x < 128; ++x) {
-            if (std::hypot(x + 0.5 - 91, y + 0.5 - 91) > 36) continue;   // inside the card's words
-            u32 p = im.at(x, y);
-            if (channel(p, 16) > 200 && channel(p, 8) > 110 && channel(p, 8) < 210 && channel(p, 0) < 90) at.emplace_back(x, y);
-        }
+    for (int y = 31; y < 151; ++y)
+        for (int x = 31; x < 151; ++x)
+            if (amber(im.at(x, y)) && !amber(without.at(x, y))) at.emplace_back(x, y);
     b.pixels = int(at.size());
     if (at.empty()) return b;
     for (auto [x, y] : at) b.x += x, b.y += y;
@@ -147,9 +147,12 @@ TEST(DeviationBar, LiesAlongTheCourseArrowAndMovesAcrossIt) {
                      std::to_string(k.cdi));
         c.set(TOKEN_HEADING, k.heading);
         c.set(TOKEN_NAV1_COURSE, k.course);
+        c.set(TOKEN_HSI_CDI, 100);   // the bar far off the card
+        c.update();
+        host::Image without = drawn(c, "Hsi");
         c.set(TOKEN_HSI_CDI, k.cdi);
         c.update();
-        Bar b = deviation_bar(drawn(c, "Hsi"));
+        Bar b = deviation_bar(drawn(c, "Hsi"), without);
         ASSERT_GT(b.pixels, 60);
         double arrow = std::remainder(k.course - k.heading + 0.5, 180.0);
         EXPECT_NEAR(std::remainder(b.angle - arrow, 180.0), 0, 3);

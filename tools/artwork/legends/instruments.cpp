@@ -22,6 +22,12 @@ constexpr Art arts[] = {
     {at("Airspeed", 60), Control::pole, Tint::red, ""},
     {at("Altimeter", 80), Control::bug, Tint::amber, ""},
     {at("Radalt", 30), Control::bug, Tint::amber, ""},
+    {at("Hsi", 80), Control::bug, Tint::amber, ""},
+    {at("Hsi", 60), Control::course, Tint::amber, ""},
+    {at("Rmi", 70), Control::bearing, Tint::green, "single"},
+    {at("Rmi", 60), Control::bearing, Tint::amber, "double"},
+    {at("Adi", 110), Control::bank, Tint::white, ""},
+    {at("Adisafe", 30), Control::bank, Tint::white, ""},
 
     // The altimeter's counter: its tens roll through 00 to 90 and over to 00 again, in a window
     // narrow enough to leave the pointer room; the settings' two last digits, 00 to 99.
@@ -83,7 +89,7 @@ constexpr Art arts[] = {
     {at("Hsi", 140), Control::flag, Tint::green, "|MAG|HDG|NAV", 28, 14},
     {at("Adi", 20), Control::lamp, Tint::amber, "|CAUTION"},
     {at("Adi", 130), Control::lamp, Tint::amber, "DH"},
-    {at("Radalt", 20), Control::lamp, Tint::amber, "DH"},
+    {at("Radalt", 20), Control::lamp, Tint::amber, "DH", 16, 10},
     {at("Markers", 10), Control::lamp, Tint::white, "b:OM|a:MM|w:IM"},
 };
 
