@@ -36,6 +36,30 @@ private:
     std::map<s32, std::unique_ptr<Image>> loaded_;
 };
 
+// Needles, as the simulator draws them: a needle's angle turns its picture clockwise about the
+// pivot. With a scale table the picture's east (3 o'clock, +x from the pivot) is aimed at the
+// table point for the value, linear in value between neighbouring points and clockwise from each
+// to the next, held at the ends; so every needle picture with a table is drawn pointing east.
+// Without a table the value is the angle in degrees by which the picture turns from as drawn.
+//
+// How the simulator moves pictures, x to the right and y down, the value of each axis times its
+// scale where the record has one:
+// - A slider's picture stands at the element's position shifted by the values: a positive value
+//   moves it right or down (the rising runway's 27 - radio height with scale -0.921 rises).
+// - A moving image's strip shows through its window (bitmap id + 1) at the element's position:
+//   at an axis's minimum the strip's top (left) edge lies on the window's, at its maximum its
+//   bottom (right) edge, linear between and held at the ends; a rising value from minimum to
+//   maximum moves the strip up (left), as a counter's drum rolls the next digit in from below.
+// - A sprite's picture sits under its window (bitmap id + 1) with its pivot at the window's
+//   centre. The values move the window across the picture: by x and y pixels along the picture's
+//   own axes and turned clockwise by the angle in degrees, so that the picture seen through it
+//   moves the other way and turns counter-clockwise. The HSI's card at angle = heading shows the
+//   heading at the top; its deviation bar at scale -1 lies along the course arrow, a needle that
+//   turns clockwise by course - heading; the attitude sphere at pitch (positive nose down) and
+//   -bank (positive left) shows the sky coming down as the nose rises and the horizon turning
+//   against the bank, with the bank pointer.
+// The window's clear pixels show what it moves or turns; the rest of it is drawn over.
+//
 // Day or night, as the simulator lights the panel. By day every element is drawn as its picture
 // is. By night the simulator dims every element that lacks IMAGE_BRIGHT, the background too, to
 // NIGHT_DIM of its brightness; an element with IMAGE_BRIGHT keeps its own. So what glows by

@@ -34,7 +34,7 @@ void plain(Pen& pen, const Picture& p);
 void fire_handle(Pen& pen, const Picture& p);
 
 // instruments.cpp
-void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y);
+void needle(Pen& pen, const Picture& p);
 void strip(Pen& pen, const Picture& p);
 void drum(Pen& pen, const Picture& p);
 void card(Pen& pen, const Picture& p);
@@ -43,6 +43,11 @@ void aircraft(Pen& pen, const Picture& p);
 void disk(Pen& pen, const Picture& p);
 void window(Pen& pen, const Picture& p);
 void slider(Pen& pen, const Picture& p);
+void deviation_bar(Pen& pen, const Picture& p);
+
+// attitude.cpp
+void sphere(Pen& pen, const Picture& p);
+void sphere_window(Pen& pen, const Picture& p);
 
 // bmp.cpp
 // Nearest palette entry for every colour of five bits a channel.

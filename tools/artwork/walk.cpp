@@ -197,17 +197,35 @@ std::vector<std::string> split_words(std::string_view words) {
 }
 
 // A dial's words from its sheet: "value=word" at a value, a plain word spaced in turn, "r:" before
-// a word marks it red. Needles of one picture that read different scales take the groups between
-// ';' in the order they stand in the gauge, the last group the rest.
-std::vector<Label> dial_labels(std::string_view words, int needle) {
+// a word marks it red; "g:from..to" is an arc. Needles of one picture that read different scales
+// take the groups between ';' in the order they stand in the gauge, the last group the rest.
+std::string_view words_of_needle(std::string_view words, int needle) {
     for (int k = 0; k < needle; ++k) {
         std::size_t semi = words.find(';');
         if (semi == std::string_view::npos) break;
         words.remove_prefix(semi + 1);
     }
-    words = words.substr(0, words.find(';'));
+    return words.substr(0, words.find(';'));
+}
+
+// "g:200..600": green from 200 to 600; "a:" amber, "r:" red.
+bool arc_of(const std::string& w, Arc& arc) {
+    static const std::pair<char, Tint> tints[] = {{'g', Tint::green}, {'a', Tint::amber}, {'r', Tint::red}};
+    std::size_t dots = w.find("..");
+    if (w.size() < 5 || w[1] != ':' || w.find('=') != std::string::npos || dots == std::string::npos) return false;
+    for (auto [c, t] : tints)
+        if (w[0] == c) {
+            arc = {std::strtod(w.substr(2, dots - 2).c_str(), nullptr), std::strtod(w.substr(dots + 2).c_str(), nullptr), t};
+            return true;
+        }
+    return false;
+}
+
+std::vector<Label> dial_labels(std::string_view words, int needle) {
     std::vector<Label> labels;
-    for (const std::string& w : split_words(words)) {
+    Arc arc;
+    for (const std::string& w : split_words(words_of_needle(words, needle))) {
+        if (arc_of(w, arc)) continue;
         std::size_t eq = w.find('=');
         Label l = eq == std::string::npos ? Label{0, w, true}
                                           : Label{std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false};
@@ -215,6 +233,14 @@ std::vector<Label> dial_labels(std::string_view words, int needle) {
         labels.push_back(l);
     }
     return labels;
+}
+
+std::vector<Arc> dial_arcs(std::string_view words, int needle) {
+    std::vector<Arc> arcs;
+    Arc arc;
+    for (const std::string& w : split_words(words_of_needle(words, needle)))
+        if (arc_of(w, arc)) arcs.push_back(arc);
+    return arcs;
 }
 
 // Two needles about one pivot read one scale when both turn full circles (a clock's hands) or
@@ -251,12 +277,10 @@ int bitmaps_taken(const ElementBase& e) {
 // ---- sizes ----------------------------------------------------------------------------------
 
 constexpr int BAND_WIDTH = 14, BAND_HEIGHT = 20;
+// How much further than its dial's radius a bug reaches: its block stands clear outside the ticks.
+constexpr int BUG_BEYOND_TICKS = 13;
 
 int side(int v) { return std::clamp(v, 1, MAX_SIDE); }
-
-bool moves_along_x(const cvt::ElementMovingImage& m) {
-    return m.callback_x || m.source_x.token || m.min_x != m.max_x;
-}
 
 // The picture an element names, sized from the element and, for an icon, from the mouse areas
 // of the control it shows.
@@ -279,15 +303,13 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
         break;
     }
     case cvt::ELEMENT_NEEDLE:
-        // A thin bar through its pivot, the long side the one the pivot sits far along.
+        // A bar through its pivot, which stands at the picture's middle: as long as the pivot's
+        // greater coordinate, pointing east when that is x, else up.
         if (e.pivot_x == 0 && e.pivot_y == 0) {
             p.width = 5;
             p.height = 40;
-        } else if (e.pivot_y >= e.pivot_x) {
-            p.width = 2 * e.pivot_x + 1;
-            p.height = e.pivot_y + std::max(6, e.pivot_y / 5);
         } else {
-            p.width = e.pivot_x + std::max(6, e.pivot_x / 5);
+            p.width = 2 * e.pivot_x + 1;
             p.height = 2 * e.pivot_y + 1;
         }
         break;
@@ -296,9 +318,8 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
         p.height = 12;
         break;
     case cvt::ELEMENT_MOVING_IMAGE:
-        p.bands_x = moves_along_x(reinterpret_cast<const cvt::ElementMovingImage&>(e)) ? 10 : 1;
         p.bands_y = 10;
-        p.width = BAND_WIDTH * p.bands_x;
+        p.width = BAND_WIDTH;
         p.height = BAND_HEIGHT * p.bands_y;
         break;
     case cvt::ELEMENT_SPRITE:
@@ -351,13 +372,47 @@ const Box* cap_of(const ElementBase& e, const Picture& legend, const std::vector
     return nullptr;
 }
 
+// A strip's numbers, from its minimum at the top: the host shows the strip's top edge in the
+// window at the minimum and its bottom edge at the maximum, so the number for value v stands
+// at window / 2 + (v - minimum) / span x (height - window). A digit drum's numbers are a power
+// of ten apart (1 on 0 to 9.9, 10 on 0 to 99, 100 on 0 to 999); one that rolls past its last
+// digit carries the first again beyond its maximum. Words given stand one a number, as far apart
+// as fills the span unless they are its digits.
+void lay_out_strip(const cvt::ElementMovingImage& m, const Art* art, Picture& p) {
+    p.span = std::abs(m.max_y - m.min_y) > 0 ? std::abs(m.max_y - m.min_y) : 9;
+    double step = std::pow(10.0, std::ceil(std::log10(p.span) - 1e-9) - 1);
+    int numbers = int(std::floor(p.span / step + 1e-9)) + 1;
+    if (p.span / step > 9.5 && numbers < 11) numbers = 11;   // the first digit again
+    if (art && p.words.size() > 1) {
+        int given = int(p.words.size());
+        bool digits = std::abs((given - 1) * step - std::ceil(p.span / step - 1e-9) * step) < 1e-9;
+        if (!digits) step = p.span / (given - 1);
+        numbers = given;
+    }
+    p.step = step;
+    p.bands_y = numbers;
+    p.window = BAND_HEIGHT;
+    // A drum whose numbers are spelled out, as wide as its longest.
+    if (art && art->control == Control::drum) {
+        std::size_t longest = 1;
+        for (const std::string& w : p.words) longest = std::max(longest, w.size() - (w.starts_with('.') ? 1 : 0));
+        p.width = BAND_WIDTH * static_cast<int>(longest);
+    }
+    if (art && art->width > 0) p.width = art->width;   // as wide as its window
+    p.height = BAND_HEIGHT + int(std::lround(BAND_HEIGHT * p.span / step));
+}
+
 // How far down the gauge an element reaches, for the height of its background.
 int bottom_of(const ElementBase& e, const Picture* p) {
     if (e.kind == cvt::ELEMENT_STRING) return e.y + static_cast<int>(reinterpret_cast<const cvt::ElementString&>(e).box_height);
     if (!p) return e.y;
     switch (e.kind) {
-    case cvt::ELEMENT_NEEDLE: return e.y + std::max(p->width, p->height);   // turns about its pivot
+    case cvt::ELEMENT_NEEDLE: {   // turns about its pivot
+        int length = std::max(e.pivot_x, e.pivot_y);
+        return e.y + length + std::max(6, length / 5);
+    }
     case cvt::ELEMENT_MOVING_IMAGE: return e.y + BAND_HEIGHT;                // the window
+    case cvt::ELEMENT_SPRITE: return e.y + (e.pivot_x > 0 ? 2 * e.pivot_x : p->height);   // its window
     default: return e.y + p->height;
     }
 }
@@ -512,6 +567,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                      depth <= unlit_end && u.count >= 2 &&
                      reinterpret_cast<const cvt::ElementIcon&>(e).switch_type != 0;
             u.overlay = face_overlay(e, depth, unlit_end, int(w.chain.size()));
+            // The host aims a needle's east at its scale table's points.
+            if (e.kind == cvt::ELEMENT_NEEDLE && reinterpret_cast<const cvt::ElementNeedle&>(e).scale &&
+                e.pivot_x <= e.pivot_y)
+                plan.violations.push_back(where(u) + " reads a scale table, but its pivot (" + std::to_string(e.pivot_x) +
+                                          ", " + std::to_string(e.pivot_y) + ") does not point its picture east");
             if (e.bitmap_id % 10 != 0) {
                 off_grid.push_back(u);
                 continue;
@@ -636,13 +696,18 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (e->kind == cvt::ELEMENT_NEEDLE && is_pointer(e)) continue;   // a knob's line, on no dial
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
-                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}, {}};
+                // The dial reaches as far as its needle; a bug stands on the bezel beyond the ticks.
+                const Art* art = art_of(e->bitmap_id);
+                int reach = std::max(e->pivot_x, e->pivot_y) - (art && art->control == Control::bug ? BUG_BEYOND_TICKS : 0);
+                Dial dial{double(e->x), double(e->y), double(reach), {}, {}, {}, art && art->control == Control::bank};
                 for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
-                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale)
-                    dial.labels = dial_labels(a->words, needles_of[e->bitmap_id]);
+                if (art && art->control == Control::scale) {
+                    dial.labels = dial_labels(art->words, needles_of[e->bitmap_id]);
+                    dial.arcs = dial_arcs(art->words, needles_of[e->bitmap_id]);
+                }
                 ++needles_of[e->bitmap_id];
                 auto& list = dials_of[id];
                 Dial* same = nullptr;
@@ -658,6 +723,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     if (dial.marks.size() > same->marks.size()) same->marks = dial.marks;
                     same->radius = std::max(same->radius, dial.radius);
                     if (same->labels.empty()) same->labels = dial.labels;
+                    if (same->arcs.empty()) same->arcs = dial.arcs;
                 }
             } else if (e->kind == cvt::ELEMENT_ICON && ((e->image_flags & cvt::IMAGE_BRIGHT) || is_lamp(e))) {
                 // A lamp's picture shows nothing when dark, also where this gauge's copy of it
@@ -734,7 +800,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         if (sized.count(&e)) {
             Picture s = sized[&e];
             p.width = s.width, p.height = s.height, p.parts = s.parts;
-            p.bands_x = s.bands_x, p.bands_y = s.bands_y;
+            p.bands_y = s.bands_y;
         }
         if (!art && e.kind == cvt::ELEMENT_ICON) {
             // Drawn from the records alone: a lamp, a switch of two positions or a selector.
@@ -764,20 +830,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.look = e.kind == cvt::ELEMENT_SPRITE ? Look::card : Look::strip;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
                 const auto& m = reinterpret_cast<const cvt::ElementMovingImage&>(e);
-                p.span = std::abs(m.max_y - m.min_y) > 0 ? std::abs(m.max_y - m.min_y) : 9;
-                // A drum that rolls through its whole span carries the first digit again
-                // at the end.
-                if (p.span > 9.5) p.bands_y = 11;
-                // A strip whose words are given has a band for each: 000 to 900 in ten.
-                if (art && p.words.size() > 1) p.bands_y = int(p.words.size());
-                // A drum whose row spells out its bands, as wide as its longest number.
-                if (art && art->control == Control::drum) {
-                    p.bands_y = static_cast<int>(p.words.size());
-                    std::size_t longest = 1;
-                    for (const std::string& w : p.words) longest = std::max(longest, w.size());
-                    p.width = BAND_WIDTH * static_cast<int>(longest);
-                }
-                p.height = BAND_HEIGHT * p.bands_y;
+                lay_out_strip(m, art, p);
             }
             // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.
             constexpr int COMPASS_WINDOW = 51;
@@ -785,12 +838,19 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (compass_strip) {
                 p.width = 360 + COMPASS_WINDOW;
                 p.height = BAND_HEIGHT;
-                p.bands_x = p.bands_y = 1;
+                p.bands_y = 1;
             }
+            if (e.kind == cvt::ELEMENT_SPRITE) p.step = std::abs(reinterpret_cast<const cvt::ElementSprite&>(e).scale_y);
             plan.pictures.push_back(p);
             Picture window = p;
             window.id = id + 1;
             window.look = Look::window;
+            if (e.kind == cvt::ELEMENT_SPRITE) {
+                // The window is round the point the picture turns about, and a card or a bar
+                // needs none: they show whole, over what lies under them.
+                if (e.pivot_x > 0) window.width = window.height = side(2 * e.pivot_x);
+                window.black = p.control == Control::compass || p.control == Control::bar;
+            }
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
                 // A strip of several digits a band is seen through a window as wide as it.
                 window.width = compass_strip                              ? COMPASS_WINDOW
@@ -805,6 +865,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         case cvt::ELEMENT_NEEDLE:
             p.look = Look::needle;
             p.pivot_x = e.pivot_x, p.pivot_y = e.pivot_y;
+            p.east = e.pivot_x > e.pivot_y;
             break;
         case cvt::ELEMENT_SLIDER: p.look = Look::slider; break;
         default: p.look = Look::still;

@@ -41,17 +41,23 @@ enum class Control {
     compass,      // a compass card turned by a sprite, or a compass strip moved along
     disk,         // a plain disk turned by a sprite
     bar,          // a course deviation bar turned and moved by a sprite
+    sphere,       // an attitude sphere moved and turned by a sprite: sky over ground, a pitch
+                  // ladder; its window the round opening, the bank scale and the miniature aircraft
     bug,          // a bug on a dial's rim, turned as a needle
     pole,         // a barber pole: a red and white striped pointer
+    bearing,      // a bearing pointer across a card, head and tail; `words` "single" or "double" bar
+    course,       // a course arrow across a card, clear at the middle where the deviation bar moves
+    bank,         // a bank pointer: a triangle at the rim, below the bank scale
     aircraft,     // the fixed aircraft symbol at a card's middle
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
                   // a full turn (a clock's) plain words stand evenly round it from its first point;
-                  // "value=r:word" a red mark; needles of one picture on different scales take the
-                  // groups between ';' in chain order
+                  // "value=r:word" a red mark; "g:from..to" (or "a:", "r:") a coloured arc along the
+                  // scale; needles of one picture on different scales take the groups between ';'
+                  // in chain order
     pointer,      // the line on a knob that a needle turns: no dial under it, the knob painted on the panel
 };
 
-enum class Tint { white, amber, green, red, blue };
+enum class Tint { white, amber, green, red, blue, magenta };
 
 // A scale point of a needle, in the picture's pixels.
 struct Mark {
@@ -64,6 +70,11 @@ struct Label {
     bool spaced = false;
     bool red = false;   // "r:word": a red mark, as at a limit
 };
+// A coloured band along a dial's scale, between two of its values.
+struct Arc {
+    double from = 0, to = 0;
+    Tint tint = Tint::green;
+};
 // A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
 // (none: the scale's own values). A needle about the pivot of another that reads a scale of its
 // own has a dial of its own, drawn on the other's face.
@@ -71,6 +82,8 @@ struct Dial {
     double x = 0, y = 0, radius = 0;
     std::vector<Mark> marks;
     std::vector<Label> labels;
+    std::vector<Arc> arcs;
+    bool bank = false;          // a bank pointer's: ticks at 10, 20, 30, 45 and 60 degrees either side of the top
     bool shared_face = false;   // one of several scales about one pivot, on one face
 };
 // The unlit face of a lamp or button, painted on the panel under it.
@@ -94,7 +107,7 @@ enum class Look {
     frame,        // frame `frame` of an icon of `frames`
     face,         // frame `frame` of an instrument face's backlight overlay: off, dim, bright
     needle,
-    strip,        // a moving image's strip: `bands_x` by `bands_y` digit bands
+    strip,        // a moving image's strip: `bands_y` numbers, `step` apart in value
     card,         // the picture a sprite moves and turns
     window,       // the window a strip or card shows through
     slider,
@@ -105,7 +118,7 @@ struct Picture {
     s32 id = 0;
     Look look = Look::still;
     int frame = 0, frames = 1;
-    int bands_x = 1, bands_y = 1;
+    int bands_y = 1;
     int width = 0, height = 0;
     bool black = false;       // wholly black: nothing shown
     bool lamp = false;        // glows by itself (an icon bright in the unlit layer)
@@ -120,7 +133,13 @@ struct Picture {
     std::vector<Engraving> placards;  // a background's engraved words
     std::vector<Box> covers;          // what a background's unlit layer draws over it
     double span = 9;                  // a strip's value span (maximum - minimum)
-    int pivot_x = 0, pivot_y = 0;     // a needle's pivot in its picture
+    double step = 1;                  // the value from one of a strip's numbers to the next; a
+                                      // sphere's pixels a degree of pitch
+    int window = 20;                  // the height of the window a strip shows through
+    // A needle's pivot in its picture, at its middle; the picture points east from it when the
+    // pivot lies further along than down (every needle with a scale table), else up.
+    int pivot_x = 0, pivot_y = 0;
+    bool east = false;
 };
 
 struct Plan {
