@@ -114,12 +114,16 @@ TEST(Hsi, ToFromWindowNeverAsksForAFrameItHasNot) {
 }
 
 TEST(Hsi, UpDnWindowShowsTheIlsTestSwitch) {
-    const f64 window[] = {0, 1, 2, 0};
+    const f64 window[] = {0, 1, 2};
     Hsi h;
-    for (u32 s = 0; s < 4; ++s) {
+    for (u32 s = 0; s < 3; ++s) {
         h.c.word("ils_test_switch") = s;
         EXPECT_EQ(h.after_update(UP_DN), window[s]) << "switch " << s;
     }
+    // The lit window shows the switch's position as it stands; the unlit one blanks any other word.
+    h.c.word("ils_test_switch") = 3;
+    h.c.update();
+    EXPECT_EQ(h.c.shown("Hsi", UP_DN), 0);
 }
 
 TEST(Hsi, DistanceWindowsRollAndAlertLightsBelowOneUnitToGoInGpsNavMode) {

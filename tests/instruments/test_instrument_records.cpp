@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "cockpit.h"
@@ -91,6 +92,54 @@ TEST(InstrumentRecords, ClockHandsAndTheDhBugCarryNoNeedleWordAndTheVsiNamesItsF
         EXPECT_EQ(f[0].key, 20u);
         EXPECT_EQ(f[1].key, 19u);
         EXPECT_EQ(f[2].key, 0u);
+    }
+}
+
+// The instruments' element tables, by depth of one layer: the needles that the host turns without
+// its needle word, the icons of switch type 0 (the lamps, flags and windows that may show no
+// frame) and the icons without a callback, whose frame the host takes from their variable. Every
+// other needle carries the word and every other icon is of type 1 with a range of its frames less
+// one; both layers alike.
+struct Table {
+    const char* gauge;
+    int layer;
+    std::set<int> without_needle_word, switch_type_0, without_callback;
+};
+const Table tables[] = {
+    {"Hsi", 24, {3, 5, 7}, {8, 9, 11, 12}, {6}},
+    {"Adi", 15, {10}, {9, 12}, {15}},
+    {"Adisafe", 2, {2}, {}, {}},
+    {"Altimeter", 17, {10, 17}, {2, 3, 4}, {}},
+    {"Airspeed", 9, {3, 4, 5, 6, 7, 8}, {}, {}},   // the IAS pointer keeps the word
+    {"Clock", 4, {2, 3, 4}, {}, {}},
+    {"Radalt", 4, {3}, {2}, {}},
+    {"Vsitcas", 3, {}, {}, {3}},
+    {"Markers", 1, {}, {1}, {}},
+    {"Dhgpws", 8, {}, {5, 7}, {}},
+};
+
+TEST(InstrumentRecords, NeedleWordsSwitchTypesAndIconsWithoutCallbackFollowEachInstrumentsTable) {
+    host::Cockpit c;
+    for (const Table& t : tables) {
+        ASSERT_EQ(c.chain_length(t.gauge), 1 + 2 * t.layer) << t.gauge;
+        for (int d = 1; d <= t.layer; ++d) {
+            for (int depth : {d, d + t.layer}) {
+                SCOPED_TRACE(testing::Message() << t.gauge << " depth " << depth);
+                const ElementBase* e = c.element(t.gauge, depth);
+                if (e->kind == ELEMENT_NEEDLE) {
+                    EXPECT_EQ(reinterpret_cast<const ElementNeedle*>(e)->needle_word,
+                              t.without_needle_word.count(d) ? 0 : 1);
+                } else if (e->kind == ELEMENT_ICON) {
+                    const auto& icon = reinterpret_cast<const ElementIcon&>(*e);
+                    const bool type_0 = t.switch_type_0.count(d) == 1;
+                    EXPECT_EQ(icon.switch_type, type_0 ? 0u : 1u);
+                    // The HSI's ALERT lamp keeps a range of 1 on type 0.
+                    const bool alert = std::string(t.gauge) == "Hsi" && d == 12;
+                    EXPECT_EQ(icon.range, type_0 ? (alert ? 1.0 : 0.0) : f64(icon.frame_count - 1));
+                    EXPECT_EQ(icon.callback == nullptr, t.without_callback.count(d) == 1);
+                }
+            }
+        }
     }
 }
 
