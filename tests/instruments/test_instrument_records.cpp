@@ -143,6 +143,34 @@ TEST(InstrumentRecords, NeedleWordsSwitchTypesAndIconsWithoutCallbackFollowEachI
     }
 }
 
+// Each half of the altimeter's baro knob and of the airspeed indicator's speed knob stands in a
+// box of its own whose tooltip record carries the host's help id and no text.
+TEST(InstrumentRecords, KnobHalvesStandInBoxesOfTheirOwnWithTheHostsHelp) {
+    const struct {
+        const char* gauge;
+        int first_half;   // child index of the decreasing half; the increasing half follows
+        u32 help_id;
+    } knobs[] = {{"Altimeter", 0, 0x3053}, {"Airspeed", 4, 0x3071}};
+    host::Cockpit c;
+    for (const auto& k : knobs) {
+        SCOPED_TRACE(k.gauge);
+        std::vector<const MouseArea*> children;
+        for (const MouseArea* a = c.gauge(k.gauge)->mouse; a->kind != MOUSE_AREA_END; ++a)
+            if (a->kind == MOUSE_AREA_CHILD) children.push_back(a);
+        for (int half : {k.first_half, k.first_half + 1}) {
+            const MouseArea* child = children.at(half);
+            ASSERT_EQ(child[-2].kind, u32{MOUSE_AREA_PARENT}) << "half " << half;
+            EXPECT_EQ(child[-2].width, child->width);
+            EXPECT_EQ(child[-1].kind, u32{MOUSE_AREA_TOOLTIP});
+            EXPECT_EQ(child[-1].help_id, k.help_id);
+            EXPECT_EQ(child[-1].target.tooltip, nullptr);
+            EXPECT_EQ(child[1].kind, u32{MOUSE_AREA_END_PARENT});
+        }
+        EXPECT_EQ(children[k.first_half]->cursor, CURSOR_DOWN);
+        EXPECT_EQ(children[k.first_half + 1]->cursor, CURSOR_UP);
+    }
+}
+
 TEST(InstrumentRecords, RadioAltimeterBugAndHeightShareTheirDialPointsUpTo500Feet) {
     host::Cockpit c;
     const auto& bug = reinterpret_cast<const ElementNeedle&>(*c.element("Radalt", 3));
