@@ -187,6 +187,7 @@ TEST(GlideSlope, PointerAndFlagOnTheHsiAndTheAdi) {
         {"received and valid", 0x40, 0, 1.0, true, 1.5, NO_FRAME},
         {"received, not valid", 0xC0, 0, 0.0, true, 1.5, 0},
         {"received, valid 0.99", 0x40, 0, 0.99, true, 1.5, 0},
+        {"received, valid 1.01", 0x40, 0, 1.01, true, 1.5, 0},
         {"not received", 0x80, 0, 1.0, false, 0, NO_FRAME},
         {"not received, ILS test up", 0, 1, 1.0, false, 0, 0},
         {"received and valid, ILS test down", 0x40, 2, 1.0, true, 1.5, 0},
