@@ -97,10 +97,10 @@ constexpr u32 element_flags(bool bright, bool flag_2, bool flag_80) {
 }
 
 // In the unlit layer the host fails the lamps, legends and displays that glow by themselves and
-// the toggle and rotary switches; the face overlays, the pictures it shows from its own variable
-// and the other pictures carry no list.
+// the toggle and rotary switches; the pictures it shows from its own variable and the others
+// (face overlays, knobs, guards, covers, levers, handles) carry no list.
 constexpr Fail icon_failures(s32 id, ElementCallback show, bool bright) {
-    if (show == nullptr || show == face_overlay_frame) return NO_FAIL;
+    if (show == nullptr) return NO_FAIL;
     return bright || id == pictures::TOGGLE_SWITCH || id == pictures::ROTARY_KNOB ? FAIL_3 : NO_FAIL;
 }
 

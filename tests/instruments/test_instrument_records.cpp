@@ -4,6 +4,7 @@
 // area's clicks and cursor. The callbacks' readings do not show these.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +140,58 @@ TEST(InstrumentRecords, NeedleWordsSwitchTypesAndIconsWithoutCallbackFollowEachI
                     EXPECT_EQ(icon.callback == nullptr, t.without_callback.count(d) == 1);
                 }
             }
+        }
+    }
+}
+
+// Failure lists of the unlit layer, as key and action pairs: the dials' pointers, drums, flags and
+// lamps act 2 with their instrument's own failure after key 20; the face overlays, the knob and
+// bug pictures and the clock's hands carry none. Every lit copy carries a list acting 3 first,
+// with the unlit copy's further entries.
+using List = std::vector<std::pair<u32, u32>>;
+struct Failures {
+    const char* gauge;
+    int layer;
+    std::set<int> without;
+    List rest;                          // every other element
+    std::map<int, List> own = {};       // elements with a list of their own
+};
+const List FAILS_2 = {{20, 2}};
+const Failures failure_lists[] = {
+    {"Hsi", 24, {1, 3, 7}, FAILS_2},
+    {"Adi", 15, {1}, FAILS_2, {{3, {{20, 2}, {8, 1}}}, {4, {{20, 2}, {8, 1}}}, {5, {{20, 2}, {8, 1}}},
+                               {10, {{20, 2}, {8, 1}}}}},
+    {"Adisafe", 2, {}, {{20, 2}, {8, 1}}},
+    {"Altimeter", 17, {1}, {{20, 2}, {7, 1}}},
+    {"Airspeed", 9, {1}, {{20, 2}, {6, 1}}},
+    {"Rmi", 16, {1, 2}, {{20, 2}, {21, 2}},
+     {{3, {{20, 3}, {21, 2}}}, {4, {{20, 3}, {21, 2}}}, {7, {{20, 2}, {21, 2}, {15, 2}}},
+      {8, {{20, 2}, {21, 2}, {14, 2}}}}},
+    {"Radalt", 4, {1, 3}, FAILS_2},
+    {"Clock", 4, {1, 2, 3, 4}, {}},
+    {"Vsitcas", 3, {1}, FAILS_2, {{2, {{20, 2}, {19, 1}}}}},
+    {"Markers", 1, {}, FAILS_2},
+    {"Wiskey", 1, {}, {{20, 2}, {12, 1}}},
+};
+
+List list_of(const ElementBase* e) {
+    List l;
+    if (e->failures)
+        for (const FailureEntry* f = e->failures; f->key != 0; ++f) l.emplace_back(f->key, f->action);
+    return l;
+}
+
+TEST(InstrumentRecords, FailureListsActTwoOnTheDialsWithEachInstrumentsOwnKey) {
+    host::Cockpit c;
+    for (const Failures& g : failure_lists) {
+        ASSERT_EQ(c.chain_length(g.gauge), 1 + 2 * g.layer) << g.gauge;
+        for (int d = 1; d <= g.layer; ++d) {
+            SCOPED_TRACE(testing::Message() << g.gauge << " depth " << d);
+            List unlit = g.without.count(d) ? List{} : g.own.count(d) ? g.own.at(d) : g.rest;
+            EXPECT_EQ(list_of(c.element(g.gauge, d)), unlit);
+            List lit = unlit.empty() ? List{{20, 3}} : unlit;
+            lit[0].second = 3;
+            EXPECT_EQ(list_of(c.element(g.gauge, d + g.layer)), lit) << "lit copy";
         }
     }
 }
