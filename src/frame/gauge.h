@@ -96,11 +96,20 @@ constexpr u32 element_flags(bool bright, bool flag_2, bool flag_80) {
            (flag_80 ? u32{IMAGE_FLAG_80} : 0u);
 }
 
+// An icon's callback as its gauge names it. Whether one is named is kept beside it: the sanitizer
+// builds cannot compare a function's address with null in a constant expression.
+struct Shows {
+    ElementCallback fn = nullptr;
+    bool named = false;
+    constexpr Shows() = default;
+    constexpr Shows(ElementCallback f) : fn(f), named(true) {}
+};
+
 // In the unlit layer the host fails the lamps, legends and displays that glow by themselves and
 // the toggle and rotary switches; the pictures it shows from its own variable and the others
 // (face overlays, knobs, guards, covers, levers, handles) carry no list.
-constexpr Fail icon_failures(s32 id, ElementCallback show, bool bright) {
-    if (show == nullptr) return NO_FAIL;
+constexpr Fail icon_failures(s32 id, bool has_callback, bool bright) {
+    if (!has_callback) return NO_FAIL;
     return bright || id == pictures::TOGGLE_SWITCH || id == pictures::ROTARY_KNOB ? FAIL_3 : NO_FAIL;
 }
 
@@ -109,7 +118,7 @@ struct Icon {
     s32 id;
     s32 x = 0, y = 0;
     u32 frames = 2;
-    ElementCallback show = nullptr;   // none: the host shows the variable's value as the frame
+    Shows show{};                     // none: the host shows the variable's value as the frame
     u32 token = 0;
     bool bright = false;
     bool dim_when_lit = false;
@@ -120,7 +129,8 @@ struct Icon {
     constexpr operator ElementSpec() const {
         return {.kind = ELEMENT_ICON, .id = id, .x = x, .y = y,
                 .flags = element_flags(bright, flag_2, false), .bright_when_lit = !dim_when_lit,
-                .failures = failures == BY_PICTURE ? icon_failures(id, show, bright) : failures, .token = {token}, .callback = {show},
+                .failures = failures == BY_PICTURE ? icon_failures(id, show.named, bright) : failures,
+                .token = {token}, .callback = {show.fn},
                 .number = {range >= 0 ? range : (switch_type == 1 ? f64(frames - 1) : 0.0)},
                 .frames = frames, .switch_type = switch_type};
     }
