@@ -4,11 +4,13 @@
 // The gauge reference, made from the built module through the host: each gauge of the table with
 // its default size (its width, and the height of its background picture at that width), what it
 // is (the first line of its source in DIR, e.g. src), its mouse areas in list order with what each
-// does and its tooltip, and the panel windows and sounds its clicks ask for. Every area is clicked
-// with each click its flags name, on a fresh cockpit that holds the sound manager and the gauge,
-// with the sound pack found under DIR (--folder, default dist) as the simulator finds it.
+// does and its tooltip, the panel windows and sounds its clicks ask for, and the sounds it plays by
+// itself in a test flight. Every area is clicked twice with each click its flags name, on a fresh
+// cockpit that holds the sound manager and the gauge, with the sound pack found under DIR
+// (--folder, default dist) as the simulator finds it.
 // --sizes prints "Name width height" a line per gauge, for the sample panel's layout.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -73,6 +75,8 @@ std::string what_it_is(const fs::path& sources, const std::string& gauge) {
     return "";
 }
 
+void add_unique(std::vector<std::string>& to, const std::vector<std::string>& what);
+
 struct Effect {
     std::vector<std::string> panels;   // "open 502"
     std::vector<std::string> sounds;   // file names
@@ -83,9 +87,10 @@ std::string file_name(const std::string& path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-// One click of one area on a cockpit fresh from the module: the sound manager first, so that it
-// plays at the next update what the click asked for.
-Effect click_once(const std::string& module, const fs::path& folder, const std::string& gauge, int area, u32 flags) {
+// Two clicks of one area on a cockpit fresh from the module, five seconds apart (a switch's way
+// there and back), with the sound manager placed first, so that it plays at the next update what
+// a click asked for.
+Effect click_twice(const std::string& module, const fs::path& folder, const std::string& gauge, int area, u32 flags) {
     host::platform::reset();
     host::platform::set_working_folder(folder.string());
     host::Cockpit c(module);
@@ -97,15 +102,97 @@ Effect click_once(const std::string& module, const fs::path& folder, const std::
                                  ": " + host::platform::message_texts().front());
     host::platform::clear_log();
     c.clear_log();
-    c.click(gauge, area, flags);
-    c.update();
+    for (int click = 0; click < 2; ++click) {
+        c.click(gauge, area, flags);
+        c.update();
+        c.set_clock(c.clock() + 5);
+        c.update();
+    }
     Effect e;
     for (const host::PanelCall& p : c.panel_calls()) {
         const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
-        e.panels.push_back(op + std::to_string(p.panel));
+        add_unique(e.panels, {op + std::to_string(p.panel)});
     }
-    for (const std::string& s : host::platform::played_sounds()) e.sounds.push_back(file_name(s));
+    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
     return e;
+}
+
+// A flight flown by the host's variables alone, for the sounds a gauge plays by itself: from the
+// gate with the engines running (the third start preset), a take-off roll with flaps 6, a climb
+// with the gear and flaps coming up to 37000 ft, a stall and a ground proximity warning, a descent
+// through 8000 to 7000 ft, an approach with the gear and flaps coming down and the radio height
+// falling from 800 m, a landing and the roll-out. Each phase moves its variables evenly from
+// where they stand to its values.
+struct Phase {
+    double seconds;
+    std::vector<std::pair<u32, double>> to;
+};
+const std::vector<Phase>& test_flight() {
+    using namespace cvt;
+    static const std::vector<Phase> flight = {
+        {10, {{TOKEN_PARKING_BRAKE, 0}, {TOKEN_FLAPS, 4000}, {TOKEN_THROTTLE1, 16383}, {TOKEN_THROTTLE2, 16383}}},
+        {40, {{TOKEN_IAS, 160}}},
+        {0, {{TOKEN_ON_GROUND, 0}}},
+        {10, {{TOKEN_RADIO_HEIGHT, 300}, {TOKEN_ALTITUDE, 300}, {TOKEN_VERTICAL_SPEED, 2000}, {TOKEN_GEAR_HANDLE, 0},
+              {TOKEN_GEAR_NOSE, 0}, {TOKEN_GEAR_LEFT, 0}, {TOKEN_GEAR_RIGHT, 0}}},
+        {60, {{TOKEN_FLAPS, 0}, {TOKEN_RADIO_HEIGHT, 800}, {TOKEN_ALTITUDE, 6000}, {TOKEN_IAS, 250}}},
+        {120, {{TOKEN_ALTITUDE, 37000}}},
+        {0, {{TOKEN_VERTICAL_SPEED, 0}, {TOKEN_STALL_WARNING, 1}}},
+        {10, {}},
+        {0, {{TOKEN_STALL_WARNING, 0}, {TOKEN_GPWS_WARNING, 1}}},
+        {10, {}},
+        {0, {{TOKEN_GPWS_WARNING, 0}, {TOKEN_VERTICAL_SPEED, -1500}}},
+        {120, {{TOKEN_ALTITUDE, 8000}}},
+        {60, {{TOKEN_ALTITUDE, 7000}, {TOKEN_VERTICAL_SPEED, -1000}}},
+        {60, {{TOKEN_ALTITUDE, 2600}, {TOKEN_IAS, 180}}},
+        {10, {{TOKEN_GEAR_HANDLE, 16383}, {TOKEN_GEAR_NOSE, 16383}, {TOKEN_GEAR_LEFT, 16384}, {TOKEN_GEAR_RIGHT, 16384},
+              {TOKEN_FLAPS, 4000}, {TOKEN_VERTICAL_SPEED, -700}}},
+        {10, {{TOKEN_FLAPS, 7000}}},
+        {10, {{TOKEN_FLAPS, 9500}}},
+        {10, {{TOKEN_FLAPS, 12000}}},
+        {10, {{TOKEN_FLAPS, 16383}}},
+        {180, {{TOKEN_ALTITUDE, 0}, {TOKEN_RADIO_HEIGHT, 0}, {TOKEN_IAS, 130}}},
+        {0, {{TOKEN_ON_GROUND, 1}, {TOKEN_VERTICAL_SPEED, 0}, {TOKEN_THROTTLE1, 0}, {TOKEN_THROTTLE2, 0}}},
+        {110, {{TOKEN_IAS, 0}}},
+        {10, {{TOKEN_FLAPS, 0}}},
+    };
+    return flight;
+}
+
+// The sounds a gauge plays on its own in the test flight, placed with the sound manager and the
+// start screen alone.
+std::vector<std::string> flown(const std::string& module, const fs::path& folder, const std::string& gauge) {
+    using namespace cvt;
+    constexpr double STEP = 1.0 / 6;
+    host::platform::reset();
+    host::platform::set_working_folder(folder.string());
+    host::Cockpit c(module);
+    const std::pair<u32, double> gate[] = {
+        {TOKEN_ON_GROUND, 1}, {TOKEN_PARKING_BRAKE, 32767}, {TOKEN_ENG1_N2, 60}, {TOKEN_ENG2_N2, 60},
+        {TOKEN_RATE_FACTOR, 1}, {TOKEN_GEAR_HANDLE, 16383}, {TOKEN_GEAR_NOSE, 16383}, {TOKEN_GEAR_LEFT, 16384},
+        {TOKEN_GEAR_RIGHT, 16384}, {TOKEN_BATTERY_MASTER, 1}, {TOKEN_AVIONICS_MASTER, 1}};
+    for (const auto& [token, value] : gate) c.set(token, value);
+    c.place("Msnd");
+    c.place("Intro");
+    if (gauge != "Msnd" && gauge != "Intro") c.place(gauge);
+    c.update();
+    c.click("Intro", 4);   // the third preset: engines running, callouts and announcements on
+    c.update(10);
+    host::platform::clear_log();
+    for (const Phase& p : test_flight()) {
+        std::vector<std::pair<u32, double>> from;
+        for (const auto& [token, value] : p.to) from.emplace_back(token, c.get(token));
+        const int steps = std::max(1, int(std::lround(p.seconds / STEP)));
+        for (int i = 1; i <= steps; ++i) {
+            for (std::size_t k = 0; k < p.to.size(); ++k)
+                c.set(p.to[k].first, from[k].second + (p.to[k].second - from[k].second) * i / steps);
+            c.set_clock(c.clock() + STEP);
+            c.update();
+        }
+    }
+    std::vector<std::string> sounds;
+    for (const std::string& s : host::platform::played_sounds()) add_unique(sounds, {file_name(s)});
+    return sounds;
 }
 
 void add_unique(std::vector<std::string>& to, const std::vector<std::string>& what) {
@@ -140,11 +227,17 @@ std::string reference(const std::string& module, const fs::path& sources, const 
           "its name for `gaugeNN=cvTalvero!Name` lines, its default size (the width it is placed at without one, "
           "and the height its background gives it at that width), its mouse areas in the order of its mouse list "
           "(the order `click GAUGE N` counts them in) with what a click does and the tooltip the simulator shows, "
-          "and the panel windows and sounds its clicks ask for, found by clicking each area with each click it "
-          "takes in the host of our own. Sounds that a gauge plays by itself (warnings and callouts) are told "
-          "in its areas' words where a click starts them; the others are not listed here.\n\n"
+          "the panel windows and sounds its clicks ask for, found by clicking each area twice with each click "
+          "it takes in the host of our own, and the sounds it plays by itself (warnings, callouts, announcements) "
+          "in a test flight that the host flies with the gauge alone after the third start preset: a take-off "
+          "with flaps 6, a climb to 37000 ft with the gear and flaps coming up, a stall and a ground proximity "
+          "warning, a descent through 8000 to 7000 ft, an approach with the gear and flaps coming down and "
+          "the radio height falling from 800 m, a landing and the roll-out. A sound that needs another "
+          "gauge's switch (the autopilot's for the altitude alert, the cabin door's for the welcome) or a "
+          "test started by a click is not heard in that flight.\n\n"
           "Made by `build/linux/tools/reference/cvt_gauges --sources src docs/gauges.md`.\n\n"
-          "| gauge | size | what it is | mouse areas | windows | sounds |\n|---|---|---|---|---|---|\n";
+          "| gauge | size | what it is | mouse areas | windows its clicks open or close | sounds of its clicks | "
+          "sounds it plays by itself |\n|---|---|---|---|---|---|---|\n";
     for (const std::string& g : names) {
         std::vector<std::string> areas, panels, sounds;
         int count = 0;
@@ -170,7 +263,7 @@ std::string reference(const std::string& module, const fs::path& sources, const 
             areas.push_back(line);
             for (u32 click : {u32(cvt::MOUSE_PRIMARY_CLICK), u32(cvt::MOUSE_SECONDARY_CLICK)}) {
                 if ((flags[i] & click) == 0) continue;
-                Effect e = click_once(module, folder, g, i, click);
+                Effect e = click_twice(module, folder, g, i, click);
                 add_unique(panels, e.panels);
                 add_unique(sounds, e.sounds);
             }
@@ -178,7 +271,7 @@ std::string reference(const std::string& module, const fs::path& sources, const 
         const Size s = sizes[g];
         md << "| `" << g << "` | " << s.width << " × " << s.height << " | " << cell(what_it_is(sources, g)) << " | "
            << (areas.empty() ? "none" : cell(joined(areas, "<br>"))) << " | " << (panels.empty() ? "" : joined(panels, ", "))
-           << " | " << joined(sounds, ", ") << " |\n";
+           << " | " << joined(sounds, ", ") << " | " << joined(flown(module, folder, g), ", ") << " |\n";
     }
     return md.str();
 }
