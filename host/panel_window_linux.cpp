@@ -22,6 +22,15 @@ struct Canvas {
     Canvas& operator=(const Canvas&) = delete;
 };
 
+// A drawing context that is given back however the drawing ends.
+struct Context {
+    cairo_t* cr;
+    explicit Context(cairo_surface_t* s) : cr(cairo_create(s)) {}
+    ~Context() { cairo_destroy(cr); }
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+};
+
 // A picture stretched over a box of the window, and nothing drawn outside it.
 void draw_scaled(cairo_t* cr, const Image& picture, double x, double y, double w, double h) {
     if (picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0) return;
@@ -74,7 +83,8 @@ Image compose_window(const PanelWindow& window, const Cockpit& c, Bitmaps& bitma
     out.height = window.height;
     out.argb.assign(std::size_t(out.width) * out.height, 0);
     Canvas target(out);
-    cairo_t* cr = cairo_create(target.s);
+    Context context(target.s);
+    cairo_t* cr = context.cr;
     if (behind) draw_scaled(cr, *behind, 0, 0, out.width, out.height);
     // Black is the colour that shows what lies behind, in a backdrop as in a background colour.
     if (!window.file.empty()) {
@@ -92,8 +102,7 @@ Image compose_window(const PanelWindow& window, const Cockpit& c, Bitmaps& bitma
         const PanelBox b = gauge_box(g, picture.width, picture.height);
         draw_scaled(cr, picture, b.x, b.y, b.width, b.height);
     }
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
+    const cairo_status_t status = cairo_status(cr);
     cairo_surface_flush(target.s);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("composing " + window.title + ": " + cairo_status_to_string(status));
     return out;
