@@ -6,8 +6,8 @@
 // is (the first line of its source in DIR, e.g. src), its mouse areas in list order with what each
 // does and its tooltip, the panel windows and sounds its clicks ask for, and the sounds it plays by
 // itself in a test flight. Every area is clicked twice with each click its flags name, on a fresh
-// cockpit that holds the sound manager and the gauge, with the sound pack found under DIR
-// (--folder, default dist) as the simulator finds it.
+// cockpit that holds the sound manager and the gauge, and then all areas in turn on one cockpit;
+// the sound pack is found under DIR (--folder, default dist) as the simulator finds it.
 // --sizes prints "Name width height" a line per gauge, for the sample panel's layout.
 #include <algorithm>
 #include <cmath>
@@ -108,6 +108,36 @@ Effect click_twice(const std::string& module, const fs::path& folder, const std:
         c.set_clock(c.clock() + 5);
         c.update();
     }
+    Effect e;
+    for (const host::PanelCall& p : c.panel_calls()) {
+        const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
+        add_unique(e.panels, {op + std::to_string(p.panel)});
+    }
+    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
+    return e;
+}
+
+// Every area clicked in turn on one cockpit: all with the ordinary click, all with the other click,
+// and both rounds again, five seconds apart, so that a click that acts only once another control
+// of the gauge is set (a test button behind its panel switch) is heard too.
+Effect click_in_turn(const std::string& module, const fs::path& folder, const std::string& gauge) {
+    host::platform::reset();
+    host::platform::set_working_folder(folder.string());
+    host::Cockpit c(module);
+    c.place("Msnd");
+    if (gauge != "Msnd") c.place(gauge);
+    c.update();
+    host::platform::clear_log();
+    c.clear_log();
+    const u32 rounds[] = {cvt::MOUSE_PRIMARY_CLICK, cvt::MOUSE_SECONDARY_CLICK, cvt::MOUSE_PRIMARY_CLICK,
+                          cvt::MOUSE_SECONDARY_CLICK};
+    for (u32 flags : rounds)
+        for (int i = 0; i < c.area_count(gauge); ++i) {
+            if (!c.click(gauge, i, flags)) continue;
+            c.update();
+            c.set_clock(c.clock() + 5);
+            c.update();
+        }
     Effect e;
     for (const host::PanelCall& p : c.panel_calls()) {
         const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
@@ -227,8 +257,8 @@ std::string reference(const std::string& module, const fs::path& sources, const 
           "its name for `gaugeNN=cvTalvero!Name` lines, its default size (the width it is placed at without one, "
           "and the height its background gives it at that width), its mouse areas in the order of its mouse list "
           "(the order `click GAUGE N` counts them in) with what a click does and the tooltip the simulator shows, "
-          "the panel windows and sounds its clicks ask for, found by clicking each area twice with each click "
-          "it takes in the host of our own, and the sounds it plays by itself (warnings, callouts, announcements) "
+          "the panel windows and sounds its clicks ask for, found in the host of our own by clicking each area "
+          "twice with each click it takes, and every area in turn, round after round, and the sounds it plays by itself (warnings, callouts, announcements) "
           "in a test flight that the host flies with the gauge alone after the third start preset: a take-off "
           "with flaps 6, a climb to 37000 ft with the gear and flaps coming up, a stall and a ground proximity "
           "warning, a descent through 8000 to 7000 ft, an approach with the gear and flaps coming down and "
@@ -267,6 +297,11 @@ std::string reference(const std::string& module, const fs::path& sources, const 
                 add_unique(panels, e.panels);
                 add_unique(sounds, e.sounds);
             }
+        }
+        if (count > 0) {
+            Effect e = click_in_turn(module, folder, g);
+            add_unique(panels, e.panels);
+            add_unique(sounds, e.sounds);
         }
         const Size s = sizes[g];
         md << "| `" << g << "` | " << s.width << " × " << s.height << " | " << cell(what_it_is(sources, g)) << " | "
