@@ -263,8 +263,9 @@ std::string reference(const std::string& module, const fs::path& sources, const 
           "with flaps 6, a climb to 37000 ft with the gear and flaps coming up, a stall and a ground proximity "
           "warning, a descent through 8000 to 7000 ft, an approach with the gear and flaps coming down and "
           "the radio height falling from 800 m, a landing and the roll-out. A sound that needs another "
-          "gauge's switch (the autopilot's for the altitude alert, the cabin door's for the welcome) or a "
-          "test started by a click is not heard in that flight.\n\n"
+          "gauge's control is not heard there: the altitude alert (the autopilot engaged), the APU start "
+          "(one air conditioning pack on), the ground crew warning (ground power connected), the fire bell "
+          "(the fire test of the light panel) and the welcome announcement (the cabin door unlocked).\n\n"
           "Made by `build/linux/tools/reference/cvt_gauges --sources src docs/gauges.md`.\n\n"
           "| gauge | size | what it is | mouse areas | windows its clicks open or close | sounds of its clicks | "
           "sounds it plays by itself |\n|---|---|---|---|---|---|---|\n";
