@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Windows module a second time from a copy of the source in another folder and checks
-# that it is byte for byte the module of dist/Gauges: the shipped file must not depend on where or
-# when it was built.
+# Builds the Windows module and the sound pack a second time from a copy of the source in another
+# folder and checks that they are byte for byte those of dist: the shipped files must not depend on
+# where or when they were built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 fail() { echo "reproducible: $*" >&2; exit 1; }
 [ -f dist/Gauges/cvTalvero.gau ] || fail "dist/Gauges/cvTalvero.gau is missing: run ./build.sh --no-run"
+pack=dist/Sound/Skarvel_Talvero
+[ -d "$pack" ] || fail "$pack is missing: run ./build.sh --no-run"
 
 other=$(mktemp -d "${TMPDIR:-/tmp}/cvt-elsewhere.XXXXXX")
 trap 'rm -rf "$other"' EXIT
@@ -26,3 +28,12 @@ for section in .debug .stab; do
 done
 [ -z "$(i686-w64-mingw32-nm dist/Gauges/cvTalvero.gau 2>/dev/null)" ] || fail "the module carries symbols"
 echo "reproducible: the module built in another folder is the same $(stat -c %s dist/Gauges/cvTalvero.gau) bytes"
+
+python3 "$other/tools/soundpack/synth.py" "$other/pack"
+(cd "$other/pack" && find . -type f | sort) > "$other/pack.list"
+(cd "$pack" && find . -type f | sort) | cmp -s - "$other/pack.list" ||
+  fail "the sound pack built in $other/pack holds other files than $pack"
+while read -r file; do
+  cmp -s "$pack/$file" "$other/pack/$file" || fail "$file of the sound pack built in $other/pack differs from $pack"
+done < "$other/pack.list"
+echo "reproducible: the sound pack built in another folder is the same $(wc -l < "$other/pack.list") files"

@@ -66,7 +66,7 @@ constexpr AreaName adf[] = {
 constexpr AreaName transponder[] = {
     {"mode knob left half", "turns the mode knob down one position, stopping at off"},
     {"mode knob right half", "turns the mode knob up one position, stopping at 3"},
-    {"ident button", "latches IDNT while the transponder is on, else releases it"},
+    {"idnt button", "latches IDNT while the transponder is on, else releases it"},
     {"units knob", "steps the code's units digit up"},
     {"tens knob", "steps the code's tens digit up"},
     {"hundreds knob", "steps the code's hundreds digit up"},

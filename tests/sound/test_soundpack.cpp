@@ -1,5 +1,7 @@
 // The sound pack the build writes into dist: every one of the 46 cockpit sounds is there, a plain
 // PCM mono wave that the module's own reader takes, and Msnd loads the whole pack at install.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,10 +39,10 @@ constexpr double BYTES_PER_SECOND = 22050 * 2;
 
 double seconds_of(const Bytes& wave) { return (wave.size() - HEADER) / BYTES_PER_SECOND; }
 
-// Samples as the host would play them: loud enough to be heard.
+// Samples as the host would play them: loud enough to be heard (peaks above -18 dB of full scale).
 bool audible(const Bytes& wave) {
     for (std::size_t at = HEADER; at + 1 < wave.size(); at += 2)
-        if (std::abs(std::int16_t(u16_at(wave, at))) > 8000) return true;
+        if (std::abs(std::int16_t(u16_at(wave, at))) > 4096) return true;
     return false;
 }
 
@@ -127,7 +129,7 @@ TEST(SoundPack, SpokenSoundsStartAndEndOnTheWord) {
     std::vector<u32> spoken = {SOUND_GPWS, SOUND_EXTPWR, SOUND_EXTPWRDIS};
     for (u32 i = SOUND_A2500; i <= SOUND_A10; ++i) spoken.push_back(i);
     for (u32 i = SOUND_CCTAXI; i <= SOUND_ROTATE; ++i) spoken.push_back(i);
-    constexpr int QUIET = 328;                       // 1 % of full scale
+    constexpr int QUIET = 104;                       // -50 dB of full scale, 30 dB below the speech
     constexpr std::size_t MOST = 22050 * 30 / 1000;  // 30 ms
     for (u32 i : spoken) {
         SCOPED_TRACE(pack_relative(i));
@@ -137,6 +139,62 @@ TEST(SoundPack, SpokenSoundsStartAndEndOnTheWord) {
         while (trail < s.size() && std::abs(s[s.size() - 1 - trail]) < QUIET) ++trail;
         EXPECT_LE(lead, MOST) << "silence before the word";
         EXPECT_LE(trail, MOST) << "silence after the word";
+    }
+}
+
+// RMS over the whole file, in dB of full scale.
+double rms_db(const std::vector<int>& s) {
+    double power = 0;
+    for (int v : s) power += double(v) * v;
+    return 10 * std::log10(power / double(s.size()) / (32768.0 * 32768.0));
+}
+
+std::vector<u32> speech_sounds() {
+    std::vector<u32> out = {SOUND_EXTPWR, SOUND_EXTPWRDIS};
+    for (u32 i = SOUND_A2500; i <= SOUND_A10; ++i) out.push_back(i);
+    for (u32 i = SOUND_CCTAXI; i <= SOUND_ROTATE; ++i) out.push_back(i);
+    return out;
+}
+
+const std::vector<u32> WARNINGS = {SOUND_STALL, SOUND_FIRE, SOUND_GPWS, SOUND_CABWARN, SOUND_GNDWARN};
+
+TEST(SoundPack, EverySpokenSoundIsWithinSixDecibelsOfTheOthers) {
+    double quietest = 0, loudest = -200;
+    std::string quiet_file, loud_file;
+    for (u32 i : speech_sounds()) {
+        const double level = rms_db(samples_of(read_file(PACK / pack_relative(i))));
+        if (level < quietest) quietest = level, quiet_file = pack_relative(i);
+        if (level > loudest) loudest = level, loud_file = pack_relative(i);
+    }
+    EXPECT_LE(loudest - quietest, 6.0) << quiet_file << " at " << quietest << " dB, " << loud_file
+                                       << " at " << loudest << " dB";
+}
+
+TEST(SoundPack, WarningsStandAboveTheSpeechButNotFarAbove) {
+    // Heard over a callout or an announcement, yet not so loud that the speech gets lost beside them.
+    double loudest_speech = -200, speech_sum = 0;
+    const std::vector<u32> speech = speech_sounds();
+    for (u32 i : speech) {
+        const double level = rms_db(samples_of(read_file(PACK / pack_relative(i))));
+        loudest_speech = std::max(loudest_speech, level);
+        speech_sum += level;
+    }
+    const double speech_mean = speech_sum / double(speech.size());
+    for (u32 i : WARNINGS) {
+        SCOPED_TRACE(pack_relative(i));
+        const double level = rms_db(samples_of(read_file(PACK / pack_relative(i))));
+        EXPECT_GE(level - loudest_speech, 3.0) << "above the loudest spoken file";
+        EXPECT_LE(level - speech_mean, 10.0) << "above the speech";
+    }
+}
+
+TEST(SoundPack, NoSoundReachesFullScale) {
+    for (u32 i = 0; i < SOUND_COUNT; ++i) {
+        SCOPED_TRACE(pack_relative(i));
+        const std::vector<int> s = samples_of(read_file(PACK / pack_relative(i)));
+        int peak = 0;
+        for (int v : s) peak = std::max(peak, std::abs(v));
+        EXPECT_LT(peak, 32767) << "clipped";
     }
 }
 

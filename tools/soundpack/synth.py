@@ -1,23 +1,26 @@
 #!/usr/bin/env python3
 """The cockpit's sound pack: clicks, chimes, bells, horns and warning tones synthesised here,
-callouts and cabin announcements spoken by espeak-ng. Every file is a plain RIFF/WAVE, PCM mono,
-22050 Hz, 16-bit, with a 16-byte "fmt " chunk and a "data" chunk and nothing else.
+callouts and announcements spoken by festival (its HTS voice for the automatic callouts, the ground
+crew and the cabin crew, a diphone voice for the first officer). Every file is a plain
+RIFF/WAVE, PCM mono, 22050 Hz, 16-bit, with a 16-byte "fmt " chunk and a "data" chunk and nothing
+else.
 
     synth.py OUTDIR        write the 46 files under OUTDIR
     synth.py --list        print their paths relative to OUTDIR
 
-The output depends on nothing but this file and espeak-ng: no clock, no random seed.
+The output depends on nothing but this file and festival with its voices: no clock, no random seed.
 """
 import concurrent.futures
 import math
 import os
+import re
 import struct
 import subprocess
 import sys
+import tempfile
 from array import array
 
 RATE = 22050
-PEAK = 0.8   # of full scale, for every sound
 
 # ---- building blocks: lists of samples in [-1, 1] --------------------------------------------
 
@@ -207,41 +210,91 @@ def ground_crew_horn():
 
 # ---- spoken sounds ---------------------------------------------------------------------------
 
-FIRST_OFFICER = ("en-gb+m3", 165)
-CABIN_CREW = ("en-gb+f3", 160)
-GROUND_CREW = ("en-us+m7", 155)
+
+class Voice:
+    """A festival voice with its pace: `rate` scales the speed of the HTS voice (below 1 slower),
+    `stretch` the durations of a diphone voice (above 1 slower); `pause` is the silence between
+    sentences."""
+
+    def __init__(self, select, rate=None, stretch=None, pause=0.3):
+        self.select, self.rate, self.stretch, self.pause = select, rate, stretch, pause
+
+    def festival_setup(self):
+        forms = [f"({self.select})"]
+        if self.rate is not None:
+            forms.append(f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {self.rate}))))')
+        if self.stretch is not None:
+            forms.append(f"(Parameter.set 'Duration_Stretch {self.stretch})")
+        return forms
+
+
+HTS = "voice_cmu_us_slt_arctic_hts"   # festvox-us-slt-hts
+# The radio altimeter's and the GPWS's voice: quick and clipped, so that a callout is over before
+# the next one is due.
+AUTOMATIC = Voice(HTS, rate=1.1)
+# The cabin crew read their announcements at an unhurried pace, with a breath between sentences.
+CABIN_CREW = Voice(HTS, rate=0.85, pause=0.6)
+GROUND_CREW = Voice(HTS, pause=0.25)
+# The first officer is a man's voice beside the captain, set apart from the automatic callouts.
+FIRST_OFFICER = Voice("voice_kal_diphone", stretch=1.15)   # festvox-kallpc16k
 
 
 SPEECH_EDGE = 0.005   # seconds kept before the first and after the last audible sample
-QUIET = 0.01          # of the loudest sample: below this a spoken file is silent
+QUIET = 30.0          # dB below the speech's RMS: quieter than this is silence
+
+
+def rms(samples):
+    return math.sqrt(sum(v * v for v in samples) / max(1, len(samples)))
 
 
 def on_the_word(samples):
-    """Speech cut to start and end on the word: espeak-ng pads both ends with silence."""
-    top = max((abs(v) for v in samples), default=0.0)
-    loud = [i for i, v in enumerate(samples) if abs(v) >= QUIET * top]
-    if not loud:
-        return samples
+    """Speech cut to start and end on the word: festival pads both ends with silence and breath.
+    The second cut measures the speech without the padding."""
     keep = int(SPEECH_EDGE * RATE)
-    return samples[max(0, loud[0] - keep):loud[-1] + keep + 1]
+    for _ in range(2):
+        floor = rms(samples) * 10 ** (-QUIET / 20)
+        loud = [i for i, v in enumerate(samples) if abs(v) >= floor] if floor > 0 else []
+        if not loud:
+            return samples
+        samples = samples[max(0, loud[0] - keep):loud[-1] + keep + 1]
+    return samples
+
+
+def sentences(text):
+    return [part for part in re.split(r"(?<=[.!?])\s+", text.strip()) if part]
+
+
+def festival(voice, text):
+    """festival's samples for one sentence, at RATE, on the word."""
+    with tempfile.TemporaryDirectory(prefix="cvt-voice-") as folder:
+        target = os.path.join(folder, "speech.wav")
+        command = ["text2wave", "-F", str(RATE), "-o", target]
+        for form in voice.festival_setup():
+            command += ["-eval", form]
+        try:
+            subprocess.run(command, input=text.encode(), check=True, capture_output=True)
+        except FileNotFoundError:
+            sys.exit("soundpack: festival is missing (Debian packages festival, festvox-us-slt-hts and "
+                     "festvox-kallpc16k; scripts/setup.sh build installs them)")
+        except subprocess.CalledProcessError as failed:
+            sys.exit(f"soundpack: festival could not speak {text!r} with {voice.select}: "
+                     f"{failed.stderr.decode(errors='replace').strip()}")
+        with open(target, "rb") as f:
+            return on_the_word(pcm16_samples(f.read()))
 
 
 def speak(voice, text):
-    """espeak-ng's samples for the text, from the WAV it writes on standard output, on the word."""
-    name, speed = voice
-    try:
-        wav = subprocess.run(["espeak-ng", "-v", name, "-s", str(speed), "--stdout", text],
-                             check=True, capture_output=True).stdout
-    except FileNotFoundError:
-        sys.exit("soundpack: espeak-ng is missing (Debian package espeak-ng; scripts/setup.sh build installs it)")
-    return on_the_word(pcm16_samples(wav))
+    """The text spoken sentence by sentence, with the voice's pause between sentences."""
+    parts = [festival(voice, sentence) for sentence in sentences(text)]
+    gap = silence(voice.pause)
+    return then(*[then(gap, part) if i else part for i, part in enumerate(parts)])
 
 
 def pcm16_samples(wav):
-    """The samples of a mono 16-bit PCM WAV at RATE. A "data" length that runs past the end (what
-    espeak-ng writes when it streams) is cut to the bytes that are there."""
+    """The samples of a mono 16-bit PCM WAV at RATE. A "data" length that runs past the end is cut
+    to the bytes that are there."""
     if wav[:4] != b"RIFF" or wav[8:12] != b"WAVE":
-        raise ValueError("espeak-ng wrote no RIFF/WAVE")
+        raise ValueError("festival wrote no RIFF/WAVE")
     at, fmt = 12, None
     while at + 8 <= len(wav):
         chunk, length = wav[at:at + 4], struct.unpack_from("<I", wav, at + 4)[0]
@@ -250,14 +303,14 @@ def pcm16_samples(wav):
             fmt = struct.unpack_from("<HHIIHH", body)
         elif chunk == b"data":
             if fmt is None or fmt[0] != 1 or fmt[1] != 1 or fmt[2] != RATE or fmt[5] != 16:
-                raise ValueError(f"espeak-ng wrote an unexpected format {fmt}")
+                raise ValueError(f"festival wrote an unexpected format {fmt}")
             body = body[:len(body) // 2 * 2]
             pcm = array("h", body)
             if sys.byteorder == "big":
                 pcm.byteswap()
             return [v / 32768 for v in pcm]
         at += 8 + length + (length & 1)
-    raise ValueError("espeak-ng wrote no data chunk")
+    raise ValueError("festival wrote no data chunk")
 
 
 def spoken(voice, text):
@@ -265,28 +318,29 @@ def spoken(voice, text):
 
 
 def pull_up():
-    # Two whoops and the command.
+    # Two whoops and the command, spoken as loud as the whoops sound.
     whoop = sweep(380, 1150, 0.38, harmonics=(1, 2, 3))
-    return then(whoop, silence(0.06), whoop, silence(0.08), speak(FIRST_OFFICER, "pull up"))
+    words = speak(AUTOMATIC, "pull up")
+    return then(whoop, silence(0.06), whoop, silence(0.08), scaled(words, rms(whoop) / rms(words)))
 
 
 # ---- the pack: path under OUTDIR, and what makes it --------------------------------------------
 
-FO = FIRST_OFFICER
+AUTO, FO = AUTOMATIC, FIRST_OFFICER
 SOUNDS = [
     ("cvTal_kippclick.wav", toggle_snap),
-    ("cvTal_a2500.wav", spoken(FO, "two thousand five hundred")),
-    ("cvTal_a1000.wav", spoken(FO, "one thousand")),
-    ("cvTal_a500.wav", spoken(FO, "five hundred")),
-    ("cvTal_a400.wav", spoken(FO, "four hundred")),
-    ("cvTal_a300.wav", spoken(FO, "three hundred")),
-    ("cvTal_a200.wav", spoken(FO, "two hundred")),
-    ("cvTal_a100.wav", spoken(FO, "one hundred")),
-    ("cvTal_a50.wav", spoken(FO, "fifty")),
-    ("cvTal_a40.wav", spoken(FO, "forty")),
-    ("cvTal_a30.wav", spoken(FO, "thirty")),
-    ("cvTal_a20.wav", spoken(FO, "twenty")),
-    ("cvTal_a10.wav", spoken(FO, "ten")),
+    ("cvTal_a2500.wav", spoken(AUTO, "twenty five hundred")),
+    ("cvTal_a1000.wav", spoken(AUTO, "one thousand")),
+    ("cvTal_a500.wav", spoken(AUTO, "five hundred")),
+    ("cvTal_a400.wav", spoken(AUTO, "four hundred")),
+    ("cvTal_a300.wav", spoken(AUTO, "three hundred")),
+    ("cvTal_a200.wav", spoken(AUTO, "two hundred")),
+    ("cvTal_a100.wav", spoken(AUTO, "one hundred")),
+    ("cvTal_a50.wav", spoken(AUTO, "fifty")),
+    ("cvTal_a40.wav", spoken(AUTO, "forty")),
+    ("cvTal_a30.wav", spoken(AUTO, "thirty")),
+    ("cvTal_a20.wav", spoken(AUTO, "twenty")),
+    ("cvTal_a10.wav", spoken(AUTO, "ten")),
     ("cvTal_altalert.wav", altitude_alert),
     ("cvTal_click.wav", button_click),
     ("cvTal_radalt.wav", radio_altimeter_test),
@@ -341,6 +395,15 @@ SOUNDS = [
 
 FADE = 0.002   # seconds of fade at each end, so that no sound clicks where it starts, ends or loops
 
+# Loudness, as RMS over the whole file in dB of full scale: every sound of the pack is brought to
+# LEVEL, the aural warnings to WARNING_LEVEL above it so that they cut through a callout or an
+# announcement; no sound's peak goes above CEILING.
+LEVEL = -20.0
+WARNING_LEVEL = -14.0
+CEILING = -1.0
+WARNINGS = {"cvTal_stall.wav", "cvTal_fire.wav", "cvTal_gpws.wav", "cvTal_cabwarn.wav",
+            "Ground/cvTal_gndwarn.wav"}
+
 
 def faded(samples):
     """Linear fades from and to exactly zero at both ends."""
@@ -352,12 +415,21 @@ def faded(samples):
     return out
 
 
-def wav_bytes(samples):
-    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data, scaled to PEAK, faded
-    in and out."""
+def gain_for(samples, level):
+    """The gain that brings the samples' RMS to `level` dBFS, less where the peak would pass
+    CEILING."""
+    top = max((abs(v) for v in samples), default=0.0)
+    if top == 0.0:
+        return 1.0
+    return min(10 ** (level / 20) / rms(samples), 10 ** (CEILING / 20) / top)
+
+
+def wav_bytes(samples, level=LEVEL):
+    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data, faded in and out and
+    brought to its loudness."""
     samples = faded(samples)
-    top = max((abs(v) for v in samples), default=0.0) or 1.0
-    pcm = array("h", (int(round(v / top * PEAK * 32767)) for v in samples))
+    gain = gain_for(samples, level) * 32767
+    pcm = array("h", (int(round(v * gain)) for v in samples))
     if sys.byteorder == "big":
         pcm.byteswap()
     data = pcm.tobytes()
@@ -368,14 +440,16 @@ def wav_bytes(samples):
 
 
 def write_pack(outdir):
-    # espeak-ng runs in its own processes, so the sounds are made side by side.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+    # festival runs in its own processes, so the sounds are made side by side (CVT_JOBS at a time
+    # when it is set).
+    jobs = int(os.environ.get("CVT_JOBS") or os.cpu_count() or 4)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         made = list(pool.map(lambda entry: entry[1](), SOUNDS))
     for (path, _), samples in zip(SOUNDS, made):
         target = os.path.join(outdir, path)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target + ".part", "wb") as f:
-            f.write(wav_bytes(samples))
+            f.write(wav_bytes(samples, WARNING_LEVEL if path in WARNINGS else LEVEL))
         os.replace(target + ".part", target)
 
 
