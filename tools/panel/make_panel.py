@@ -233,8 +233,8 @@ def panel(sizes):
             notes += ["// Aitest, not its twin Aitestfsx: at the simulator's normal rate Aitest's test lamp stays lit",
                       "// about four minutes (4450 updates), Aitestfsx's over eight hours (555000 updates)"]
         if title == "GPS":
-            notes.append("// the simulator's own GPS, which the GPS button opens and closes; keep its name as your")
-            notes.append("// simulator's aircraft name it")
+            notes.append("// the simulator's own GPS, by the name its own aircraft give it; the GPS button opens")
+            notes.append("// and closes it")
         if title == "Start Screen":
             notes.append("// choose a preset, then close it with Shift+9")
         out += [f"size_mm={w},{h}", f"window_size={fraction(w / SCREEN[0])},{fraction(h / SCREEN[1])}",
