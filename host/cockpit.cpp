@@ -33,6 +33,12 @@ u32 GAUGE_CALL slot_element_op_value(ElementBase* e, u32 v) { running().on_eleme
 template <typename Fn>
 void* as_slot(Fn fn) { return reinterpret_cast<void*>(fn); }
 
+constexpr std::size_t TEXT_BUFFER = 64;
+
+template <typename Record>
+Record& as(ElementBase* e) { return *reinterpret_cast<Record*>(e); }
+}  // namespace
+
 bool is_bits_token(u32 token) {
     switch (token) {
         case 16: case 18: case 23: case 24: case 27: case 38: case 46: case 617: case 872: case 873:
@@ -41,12 +47,6 @@ bool is_bits_token(u32 token) {
             return false;
     }
 }
-
-constexpr std::size_t TEXT_BUFFER = 64;
-
-template <typename Record>
-Record& as(ElementBase* e) { return *reinterpret_cast<Record*>(e); }
-}  // namespace
 
 double host_clock_seconds() { return active ? active->clock() : 0.0; }
 

@@ -61,6 +61,9 @@ private:
     cvt::ImportTableRecord* import_table_ = nullptr;
 };
 
+// The BCD frequencies and code and the NAV 1 flag word: kept as bits (set_bits, get_bits).
+bool is_bits_token(u32 token);
+
 // The running cockpit's TOKEN_TIME_SECONDS (0 when none runs): the host's clock.
 double host_clock_seconds();
 

@@ -8,8 +8,9 @@
 # and so must a take-off roll and an approach (tools/cockpit/callouts.cockpit), which hear every
 # take-off and radio-height callout once, in order.
 # Last the whole cockpit: all the module's gauges placed from cold and dark, then each start preset
-# and the engine start (tools/cockpit/whole), traced update by update in both cockpits (what every
-# element shows, its texts, key events, panel windows, sounds), and the traces must be the same.
+# and the engine start (tools/cockpit/whole), traced update by update in both cockpits (the bits of
+# what every element shows, its texts, key events, panel windows, sounds), and the traces must be
+# the same.
 # The Wine prefix and its home live in build/ and are reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,12 +42,10 @@ echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
 # The flight's announcements in flight order, named as in SOUND_CC*: welcome, taxi (by hand),
 # safety, climb, descent, final approach, after landing.
 flight=tools/cockpit/flight.cockpit
-declare -A crew_sound   # index -> name, every SOUND_CC*
-while read -r name index; do crew_sound[$index]=$name; done \
-  < <(sed -n 's/^ *SOUND_CC\([A-Z]*\) *= *\([0-9]*\),.*/\1 \2/p' src/frame/ids.h | tr 'A-Z' 'a-z')
 announcements="welcome taxi safety climb descent final rollout "
-# "sound INDEX at T s" of a cockpit's output; Linux's adds the sound's path.
-sound_lines() { sed -n 's/^  \(sound [0-9]* at [0-9.]* s\).*/\1/p' "$1"; }
+# "sound SOUND_NAME at T s" of a cockpit's output; Linux's adds the sound's path.
+sound_lines() { sed -n 's/^  \(sound [A-Z0-9_]* at [0-9.]* s\).*/\1/p' "$1"; }
+lower() { tr 'A-Z' 'a-z' <<<"$1"; }
 build/linux/cockpit --folder dist "$flight" >build/flight-linux.log 2>&1 ||
   { cat build/flight-linux.log; fail "the flight failed in the Linux cockpit"; }
 # The take-off roll and the approach: the first officer's and the radio-height callouts, each once.
@@ -88,15 +87,15 @@ esac
 whole=tools/cockpit/whole
 # A trace as both cockpits print it: no module path, no sound file names, no carriage returns.
 lines() { grep -c "$1" "$2" || true; }
-trace_of() { sed -e '/^loaded /d' -e 's/^\(  sound [0-9]* at [0-9.]* s\).*/\1/' -e 's/\r$//' "$1"; }
+trace_of() { sed -e '/^loaded /d' -e 's/^\(  sound [A-Z0-9_]* at [0-9.]* s\).*/\1/' -e 's/\r$//' "$1"; }
 whole_runs="preset-1 preset-2 preset-3 engine-start"
 whole_report=""
 if [ $status -eq 0 ]; then
   for run in $whole_runs; do
-    build/linux/cockpit --trace "$whole/cold-and-dark.cockpit" "$whole/$run.cockpit" >"build/whole-$run-linux.log" 2>&1 ||
+    build/linux/cockpit --trace --bits "$whole/$run.cockpit" >"build/whole-$run-linux.log" 2>&1 ||
       { cat "build/whole-$run-linux.log"; fail "the whole cockpit's $run failed in the Linux cockpit"; }
-    (cd dist && timeout 120 wine windows/cockpit.exe --trace --module 'Gauges\cvTalvero.gau' \
-      "$(winepath -w "$root/$whole/cold-and-dark.cockpit")" "$(winepath -w "$root/$whole/$run.cockpit")") \
+    (cd dist && timeout 120 wine windows/cockpit.exe --trace --bits --module 'Gauges\cvTalvero.gau' \
+      "$(winepath -w "$root/$whole/$run.cockpit")") \
       >"build/whole-$run-wine.log" 2>&1 ||
       { status=$?; cat "build/whole-$run-wine.log"; echo "wine-run: the whole cockpit's $run failed in the Windows host (exit $status)" >&2; break; }
     if ! diff <(trace_of "build/whole-$run-linux.log") <(trace_of "build/whole-$run-wine.log") >"build/whole-$run.diff"; then
@@ -104,7 +103,7 @@ if [ $status -eq 0 ]; then
       fail "the whole cockpit's $run showed other things under Wine than in the Linux cockpit (build/whole-$run-*.log)"
     fi
     t=build/whole-$run-linux.log
-    whole_report+="  $run: $(lines '^update ' "$t") updates, $(lines '^  [A-Z][A-Za-z0-9]* [0-9]* ' "$t") element changes, $(lines '^  key event' "$t") key events, $(lines '^  panel ' "$t") panel calls, $(lines '^  sound ' "$t") sounds alike"$'\n'
+    whole_report+="  $run: $(lines '^update ' "$t") updates that changed something, $(lines '^  [A-Z][A-Za-z0-9]* [0-9]* ' "$t") element changes, $(lines '^  key event' "$t") key events, $(lines '^  panel ' "$t") panel calls, $(lines '^  sound ' "$t") sounds alike"$'\n'
   done
 fi
 timeout 60 wineserver -w || true
@@ -121,22 +120,19 @@ if [ "$linux_sounds" != "$wine_sounds" ]; then
   fail "the flight started other sounds under Wine than in the Linux cockpit (build/flight-*.log)"
 fi
 heard="" heard_at=""
-while read -r _ index _ at _; do
-  [ -n "${crew_sound[$index]:-}" ] || continue
-  heard+="${crew_sound[$index]} "
-  heard_at+="${heard_at:+, }${crew_sound[$index]} $at s"
+while read -r _ name _ at _; do
+  case $name in SOUND_CC*) ;; *) continue ;; esac
+  heard+="$(lower "${name#SOUND_CC}") "
+  heard_at+="${heard_at:+, }$(lower "${name#SOUND_CC}") $at s"
 done <<<"$linux_sounds"
 [ "$heard" = "$announcements" ] ||
   fail "the flight heard the announcements '${heard:-none}' where it should hear '$announcements' in that order"
 echo "wine-run: the flight started the same $(grep -c . <<<"$wine_sounds") sounds under Wine as in the Linux cockpit: $heard_at"
-declare -A any_sound   # index -> name, every SOUND_*
-while read -r name index; do any_sound[$index]=$name; done \
-  < <(sed -n 's/^ *SOUND_\([A-Z0-9]*\) *= *\([0-9]*\),.*/\1 \2/p' src/frame/ids.h | tr 'A-Z' 'a-z')
 [ "$(sound_lines build/callouts-linux.log)" = "$(sound_lines build/callouts-wine.log)" ] ||
   fail "the callouts started other sounds under Wine than in the Linux cockpit (build/callouts-*.log)"
 heard=""
-while read -r _ index _; do
-  case ${any_sound[$index]:-} in 80kts | v1 | rotate | a[0-9]*) heard+="${any_sound[$index]} " ;; esac
+while read -r _ name _; do
+  case $name in SOUND_80KTS | SOUND_V1 | SOUND_ROTATE | SOUND_A[0-9]*) heard+="$(lower "${name#SOUND_}") " ;; esac
 done < <(sound_lines build/callouts-linux.log)
 [ "$heard" = "$callouts_in_order" ] ||
   fail "the take-off and approach heard the callouts '${heard:-none}' where they should hear '$callouts_in_order'"
