@@ -256,7 +256,7 @@ std::string reference(const std::string& module, const fs::path& sources, const 
           "Every gauge of `cvTalvero.gau` in the order of its gauge table, as the built module describes it: "
           "its name for `gaugeNN=cvTalvero!Name` lines, its default size (the width it is placed at without one, "
           "and the height its background gives it at that width), its mouse areas in the order of its mouse list "
-          "(the order `click GAUGE N` counts them in) with what a click does and the tooltip the simulator shows, "
+          "(the order in which the cockpit program's `click GAUGE N` counts them; `click GAUGE NAME` takes the name) with what a click does and the tooltip the simulator shows, "
           "the panel windows and sounds its clicks ask for, found in the host of our own by clicking each area "
           "twice with each click it takes, and every area in turn, round after round, and the sounds it plays by itself (warnings, callouts, announcements) "
           "in a test flight that the host flies with the gauge alone after the third start preset: a take-off "
