@@ -36,6 +36,12 @@ private:
     std::map<s32, std::unique_ptr<Image>> loaded_;
 };
 
+// Needles, as the simulator draws them: a needle's angle turns its picture clockwise about the
+// pivot. With a scale table the picture's east (3 o'clock, +x from the pivot) is aimed at the
+// table point for the value, linear in value between neighbouring points and clockwise from each
+// to the next, held at the ends; so every needle picture with a table is drawn pointing east.
+// Without a table the value is the angle in degrees by which the picture turns from as drawn.
+//
 // A placed and updated gauge as the panel shows it. Under panel lights (TOKEN_PANEL_LIGHTS not
 // 0) the elements marked IMAGE_BRIGHT are drawn brighter.
 Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps);

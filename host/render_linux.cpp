@@ -65,14 +65,13 @@ void paint(cairo_t* cr, const Image& picture, double x, double y, bool bright, d
     cairo_restore(cr);
 }
 
-double direction(double dx, double dy) { return std::atan2(dx, -dy); }   // clockwise from up
-
-// Where a needle points for a value: linear between the scale table's neighbouring points,
-// held at the ends; without a table the value is its angle in degrees.
+// A needle's angle, clockwise from its picture as drawn. With a scale table the picture's east
+// (3 o'clock, +x from its pivot) aims at the table point for the value: linear between
+// neighbouring points, held at the ends. Without a table the value is the angle in degrees.
 double needle_angle(const ElementNeedle& n, double value) {
     const ElementBase& e = n.base;
     if (!n.scale || n.scale_points < 2) return value * PI / 180;
-    auto angle_of = [&](const NeedleScalePoint& p) { return direction(p.x - e.x, p.y - e.y); };
+    auto angle_of = [&](const NeedleScalePoint& p) { return std::atan2(double(p.y - e.y), double(p.x - e.x)); };
     const NeedleScalePoint* pts = n.scale;
     u32 count = std::min<u32>(n.scale_points, 29);
     bool rising = pts[count - 1].value >= pts[0].value;
@@ -90,12 +89,6 @@ double needle_angle(const ElementNeedle& n, double value) {
         return a0 + t * (a1 - a0);
     }
     return angle_of(pts[count - 1]);
-}
-
-// The direction the needle's own picture points: along its long side, away from the pivot.
-double picture_direction(const Image& picture, const ElementBase& e) {
-    if (picture.height >= picture.width) return 0;
-    return e.pivot_x > picture.width / 2 ? -PI / 2 : PI / 2;
 }
 
 // Fonts by their files, so that a text looks the same on every machine: the digital displays'
@@ -232,9 +225,8 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps)
         }
         case ELEMENT_NEEDLE: {
             const auto& n = reinterpret_cast<const ElementNeedle&>(*e);
-            const Image& picture = bitmaps[e->bitmap_id];
-            double angle = needle_angle(n, c.shown(gauge, d)) - picture_direction(picture, *e);
-            paint(cr, picture, e->x, e->y, bright, angle, e->pivot_x, e->pivot_y);
+            double angle = needle_angle(n, c.shown(gauge, d));
+            if (std::isfinite(angle)) paint(cr, bitmaps[e->bitmap_id], e->x, e->y, bright, angle, e->pivot_x, e->pivot_y);
             break;
         }
         case ELEMENT_STRING:

@@ -65,9 +65,9 @@ NeedleScalePoint temperature_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 38, .y = 116, .pivot_x = 3, .pivot_y = 26, .scale = scale(speed_scale),
+    Needle{.id = P + 20, .x = 38, .y = 116, .pivot_x = 26, .pivot_y = 3, .scale = scale(speed_scale),
            .show = apu_rpm_update},                                                       // RPM %
-    Needle{.id = P + 20, .x = 38, .y = 40, .pivot_x = 3, .pivot_y = 26, .scale = scale(temperature_scale),
+    Needle{.id = P + 20, .x = 38, .y = 40, .pivot_x = 26, .pivot_y = 3, .scale = scale(temperature_scale),
            .show = apu_tgt_update});                                                      // TGT
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

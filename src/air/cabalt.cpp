@@ -152,7 +152,7 @@ constexpr auto layer = elements(
          .font = "Arial"},
     Text{.x = 60, .y = 112, .width = 44, .height = 16, .show = altimeter_setting, .max_length = 4,
          .colour = 0xFFFFFF, .font = "Arial", .token = TOKEN_BARO_HPA},
-    Needle{.id = P + 20, .x = 82, .y = 76, .pivot_x = 3, .pivot_y = 44, .scale = scale(selection_dial),
+    Needle{.id = P + 20, .x = 82, .y = 76, .pivot_x = 44, .pivot_y = 3, .scale = scale(selection_dial),
            .show = selected_cabin_altitude});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

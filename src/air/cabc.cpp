@@ -21,7 +21,7 @@ NeedleScalePoint cabin_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 35, .y = 40, .pivot_x = 3, .pivot_y = 22, .scale = scale(cabin_scale),
+    Needle{.id = P + 20, .x = 35, .y = 40, .pivot_x = 22, .pivot_y = 3, .scale = scale(cabin_scale),
            .show = cabin_temp_needle});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

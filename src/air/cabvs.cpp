@@ -22,7 +22,7 @@ NeedleScalePoint dial[] = {{.x = 52, .y = 62, .value = -2000}, {.x = 36, .y = 66
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 38, .y = 38, .pivot_x = 3, .pivot_y = 28, .scale = scale(dial),
+    Needle{.id = P + 20, .x = 38, .y = 38, .pivot_x = 28, .pivot_y = 3, .scale = scale(dial),
            .show = cabin_rate_of_climb, .token = TOKEN_VERTICAL_SPEED});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -36,16 +36,18 @@ f64 GAUGE_CALL altitude_pointer(ElementBase* e) {
     return clamp_dial(as<ElementNeedle>(e).source.value, 0, 50000, 0);
 }
 
-NeedleScalePoint altitude_dial[] = {{.x = 40, .y = 58, .value = 0}, {.x = 30, .y = 64, .value = 50000}};
+// The altitude's small scale turns over the top, left to right, so that the dial's names stand
+// below the hub where neither needle goes.
+NeedleScalePoint altitude_dial[] = {{.x = 44, .y = 58, .value = 0}, {.x = 72, .y = 58, .value = 50000}};
 NeedleScalePoint pressure_dial[] = {{.x = 20, .y = 90, .value = 0}, {.x = 16, .y = 80, .value = 10},
                                     {.x = 58, .y = 12, .value = 66}, {.x = 96, .y = 40, .value = 75},
                                     {.x = 96, .y = 90, .value = 100}};
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 58, .y = 58, .pivot_x = 2, .pivot_y = 20, .scale = scale(altitude_dial),
+    Needle{.id = P + 20, .x = 58, .y = 58, .pivot_x = 14, .pivot_y = 2, .scale = scale(altitude_dial),
            .show = altitude_pointer, .token = TOKEN_ALTITUDE},
-    Needle{.id = P + 30, .x = 58, .y = 58, .pivot_x = 3, .pivot_y = 40, .scale = scale(pressure_dial),
+    Needle{.id = P + 30, .x = 58, .y = 58, .pivot_x = 40, .pivot_y = 3, .scale = scale(pressure_dial),
            .show = differential_pressure});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

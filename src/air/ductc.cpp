@@ -44,9 +44,9 @@ NeedleScalePoint left_scale[] = {{.x = 12, .y = 60, .value = 0}, {.x = 68, .y = 
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 118, .y = 60, .pivot_x = 3, .pivot_y = 26, .scale = scale(right_scale),
+    Needle{.id = P + 20, .x = 118, .y = 60, .pivot_x = 26, .pivot_y = 3, .scale = scale(right_scale),
            .show = duct_temp_update<right_zone>},
-    Needle{.id = P + 20, .x = 40, .y = 60, .pivot_x = 3, .pivot_y = 26, .scale = scale(left_scale),
+    Needle{.id = P + 20, .x = 40, .y = 60, .pivot_x = 26, .pivot_y = 3, .scale = scale(left_scale),
            .show = duct_temp_update<left_zone>});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

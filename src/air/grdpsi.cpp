@@ -59,7 +59,7 @@ NeedleScalePoint pressure_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 35, .y = 38, .pivot_x = 3, .pivot_y = 24, .scale = scale(pressure_scale),
+    Needle{.id = P + 20, .x = 35, .y = 38, .pivot_x = 24, .pivot_y = 3, .scale = scale(pressure_scale),
            .show = duct_pressure_update});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

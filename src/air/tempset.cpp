@@ -17,9 +17,9 @@ NeedleScalePoint left_scale[] = {{.x = 14, .y = 60, .value = 0}, {.x = 74, .y = 
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 140, .y = 60, .pivot_x = 3, .pivot_y = 30, .scale = scale(right_scale),
+    Needle{.id = P + 20, .x = 140, .y = 60, .pivot_x = 30, .pivot_y = 3, .scale = scale(right_scale),
            .show = right_selection},
-    Needle{.id = P + 20, .x = 44, .y = 60, .pivot_x = 3, .pivot_y = 30, .scale = scale(left_scale),
+    Needle{.id = P + 20, .x = 44, .y = 60, .pivot_x = 30, .pivot_y = 3, .scale = scale(left_scale),
            .show = left_selection},
     Icon{.id = pictures::TOGGLE_SWITCH, .x = 80, .y = 70, .show = shows<tempset_switch>});
 

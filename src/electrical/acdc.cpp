@@ -116,13 +116,13 @@ constexpr Fail meter_failures = fail(2, 21, 2);
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 40, .y = 70, .pivot_x = 3, .pivot_y = 30, .scale = scale(cps_scale),
+    Needle{.id = P + 20, .x = 40, .y = 70, .pivot_x = 30, .pivot_y = 3, .scale = scale(cps_scale),
            .show = cps_meter, .failures = meter_failures},                                    // CPS FREQ
-    Needle{.id = P + 20, .x = 118, .y = 70, .pivot_x = 3, .pivot_y = 30, .scale = scale(ac_volts_scale),
+    Needle{.id = P + 20, .x = 118, .y = 70, .pivot_x = 30, .pivot_y = 3, .scale = scale(ac_volts_scale),
            .show = ac_volts_meter, .failures = meter_failures},                               // AC VOLTS
-    Needle{.id = P + 20, .x = 40, .y = 150, .pivot_x = 3, .pivot_y = 30, .scale = scale(dc_volts_scale),
+    Needle{.id = P + 20, .x = 40, .y = 150, .pivot_x = 30, .pivot_y = 3, .scale = scale(dc_volts_scale),
            .show = dc_volts_meter, .failures = meter_failures},                               // DC VOLTS
-    Needle{.id = P + 20, .x = 118, .y = 150, .pivot_x = 3, .pivot_y = 30, .scale = scale(dc_amps_scale),
+    Needle{.id = P + 20, .x = 118, .y = 150, .pivot_x = 30, .pivot_y = 3, .scale = scale(dc_amps_scale),
            .show = dc_amps_meter, .failures = meter_failures});                               // DC AMPS
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -25,11 +25,11 @@ constexpr Fail meter_failures = fail(2, 21, 2);
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 46, .y = 90, .pivot_x = 3, .pivot_y = 34, .scale = scale(apu_scale), .show = apu_load,
+    Needle{.id = P + 20, .x = 46, .y = 90, .pivot_x = 34, .pivot_y = 3, .scale = scale(apu_scale), .show = apu_load,
            .token = TOKEN_APU_GEN_LOAD, .failures = meter_failures},
-    Needle{.id = P + 20, .x = 138, .y = 90, .pivot_x = 3, .pivot_y = 34, .scale = scale(gen2_scale),
+    Needle{.id = P + 20, .x = 138, .y = 90, .pivot_x = 34, .pivot_y = 3, .scale = scale(gen2_scale),
            .show = gen2_load, .token = TOKEN_GEN2_VALUE, .failures = meter_failures},
-    Needle{.id = P + 20, .x = 230, .y = 90, .pivot_x = 3, .pivot_y = 34, .scale = scale(gen1_scale),
+    Needle{.id = P + 20, .x = 230, .y = 90, .pivot_x = 34, .pivot_y = 3, .scale = scale(gen1_scale),
            .show = gen1_load, .token = TOKEN_GEN1_VALUE, .failures = meter_failures});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -19,9 +19,9 @@ NeedleScalePoint drive1_scale[] = {{.x = 100, .y = 100, .value = 0}, {.x = 150, 
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 41, .y = 80, .pivot_x = 3, .pivot_y = 30, .scale = scale(drive2_scale),
+    Needle{.id = P + 20, .x = 41, .y = 80, .pivot_x = 30, .pivot_y = 3, .scale = scale(drive2_scale),
            .show = drive2_temperature, .token = TOKEN_ENG2_OIL_TEMP},
-    Needle{.id = P + 20, .x = 125, .y = 80, .pivot_x = 3, .pivot_y = 30, .scale = scale(drive1_scale),
+    Needle{.id = P + 20, .x = 125, .y = 80, .pivot_x = 30, .pivot_y = 3, .scale = scale(drive1_scale),
            .show = drive1_temperature, .token = TOKEN_ENG1_OIL_TEMP});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

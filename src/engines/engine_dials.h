@@ -29,9 +29,9 @@ extern NeedleScalePoint n2_scale[3];
 constexpr auto n2_layer(s32 pictures, u32 epr_token, u32 n2_token) {
     return elements(
         Icon{.id = pictures + 10, .frames = 3, .show = face_overlay_frame},
-        Needle{.id = pictures + 20, .x = 39, .y = 70, .pivot_x = 2, .pivot_y = 12, .scale = scale(n2_epr_scale),
+        Needle{.id = pictures + 20, .x = 39, .y = 70, .pivot_x = 12, .pivot_y = 2, .scale = scale(n2_epr_scale),
                .show = pressure_ratio_pointer, .token = epr_token, .failures = engine_failures},
-        Needle{.id = pictures + 30, .x = 39, .y = 44, .pivot_x = 3, .pivot_y = 28, .scale = scale(n2_scale),
+        Needle{.id = pictures + 30, .x = 39, .y = 44, .pivot_x = 28, .pivot_y = 3, .scale = scale(n2_scale),
                .show = engine_dial_clamp<0.0, 120.0>, .token = n2_token, .failures = engine_failures});
 }
 
@@ -45,11 +45,11 @@ constexpr auto oil_and_fuel_layer(s32 pictures, ElementCallback fuel_temp, u32 o
                                   u32 oil_pressure_token) {
     return elements(
         Icon{.id = pictures + 10, .frames = 3, .show = face_overlay_frame},
-        Needle{.id = pictures + 20, .x = 37, .y = 150, .pivot_x = 2, .pivot_y = 20, .scale = scale(fuel_temp_scale),
+        Needle{.id = pictures + 20, .x = 37, .y = 150, .pivot_x = 20, .pivot_y = 2, .scale = scale(fuel_temp_scale),
                .show = fuel_temp, .failures = engine_failures},
-        Needle{.id = pictures + 20, .x = 37, .y = 100, .pivot_x = 2, .pivot_y = 20, .scale = scale(oil_temp_scale),
+        Needle{.id = pictures + 20, .x = 37, .y = 100, .pivot_x = 20, .pivot_y = 2, .scale = scale(oil_temp_scale),
                .show = engine_dial_clamp<-4681.0, 16384.0>, .token = oil_temp_token, .failures = engine_failures},
-        Needle{.id = pictures + 20, .x = 37, .y = 50, .pivot_x = 2, .pivot_y = 20,
+        Needle{.id = pictures + 20, .x = 37, .y = 50, .pivot_x = 20, .pivot_y = 2,
                .scale = scale(oil_pressure_scale), .show = engine_dial_clamp<0.0, 32768.0>, .token = oil_pressure_token,
                .failures = engine_failures});
 }

@@ -17,13 +17,13 @@ NeedleScalePoint eng1_n1_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 114, .y = 70, .pivot_x = 2, .pivot_y = 12, .scale = scale(eng2_epr_scale),
+    Needle{.id = P + 20, .x = 114, .y = 70, .pivot_x = 12, .pivot_y = 2, .scale = scale(eng2_epr_scale),
            .show = pressure_ratio_pointer, .token = TOKEN_ENG2_EPR, .failures = engine_failures},
-    Needle{.id = P + 30, .x = 114, .y = 44, .pivot_x = 3, .pivot_y = 28, .scale = scale(eng2_n1_scale),
+    Needle{.id = P + 30, .x = 114, .y = 44, .pivot_x = 28, .pivot_y = 3, .scale = scale(eng2_n1_scale),
            .show = engine_dial_clamp<0.0, 120.0>, .token = TOKEN_ENG2_N1, .failures = engine_failures},
-    Needle{.id = P + 20, .x = 38, .y = 70, .pivot_x = 2, .pivot_y = 12, .scale = scale(eng1_epr_scale),
+    Needle{.id = P + 20, .x = 38, .y = 70, .pivot_x = 12, .pivot_y = 2, .scale = scale(eng1_epr_scale),
            .show = pressure_ratio_pointer, .token = TOKEN_ENG1_EPR, .failures = engine_failures},
-    Needle{.id = P + 30, .x = 38, .y = 44, .pivot_x = 3, .pivot_y = 28, .scale = scale(eng1_n1_scale),
+    Needle{.id = P + 30, .x = 38, .y = 44, .pivot_x = 28, .pivot_y = 3, .scale = scale(eng1_n1_scale),
            .show = engine_dial_clamp<0.0, 120.0>, .token = TOKEN_ENG1_N1, .failures = engine_failures});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -34,7 +34,7 @@ constexpr Fail quantity_failures = fail(2, 10, 1);
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     Icon{.id = P + 20, .x = 89, .y = 86, .show = shows<fuel_center_test_active>},   // TEST: released, held; clear of the scale
-    Needle{.id = P + 30, .x = 55, .y = 60, .pivot_x = 3, .pivot_y = 34, .scale = scale(center_tank_scale),
+    Needle{.id = P + 30, .x = 55, .y = 60, .pivot_x = 34, .pivot_y = 3, .scale = scale(center_tank_scale),
            .show = center_tank_needle, .token = TOKEN_FUEL_QTY_CENTER, .failures = quantity_failures});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -17,9 +17,9 @@ constexpr Fail quantity_failures = fail(2, 10, 1);
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 73, .y = 60, .pivot_x = 3, .pivot_y = 34, .scale = scale(right_tank_scale),
+    Needle{.id = P + 20, .x = 73, .y = 60, .pivot_x = 34, .pivot_y = 3, .scale = scale(right_tank_scale),
            .show = wing_tank_needle, .token = TOKEN_FUEL_QTY_RIGHT, .failures = quantity_failures},
-    Needle{.id = P + 20, .x = 73, .y = 60, .pivot_x = 3, .pivot_y = 34, .scale = scale(left_tank_scale),
+    Needle{.id = P + 20, .x = 73, .y = 60, .pivot_x = 34, .pivot_y = 3, .scale = scale(left_tank_scale),
            .show = wing_tank_needle, .token = TOKEN_FUEL_QTY_LEFT, .failures = quantity_failures});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -38,9 +38,9 @@ NeedleScalePoint left_dial[] = {{.x = 24, .y = 96, .value = 0}, {.x = 20, .y = 8
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     Icon{.id = pictures::TOGGLE_SWITCH, .x = 70, .y = 110, .show = shows<airfoil_switch>},
-    Needle{.id = P + 20, .x = 126, .y = 76, .pivot_x = 3, .pivot_y = 30, .scale = scale(right_dial),
+    Needle{.id = P + 20, .x = 126, .y = 76, .pivot_x = 30, .pivot_y = 3, .scale = scale(right_dial),
            .show = wing_temperature<wing_antiice_temp_right, wing_antiice_valve_right, 580, 590>},
-    Needle{.id = P + 20, .x = 46, .y = 76, .pivot_x = 3, .pivot_y = 30, .scale = scale(left_dial),
+    Needle{.id = P + 20, .x = 46, .y = 76, .pivot_x = 30, .pivot_y = 3, .scale = scale(left_dial),
            .show = wing_temperature<wing_antiice_temp_left, wing_antiice_valve_left, 500, 510>});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

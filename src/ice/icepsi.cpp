@@ -38,9 +38,9 @@ NeedleScalePoint left_dial[] = {{.x = 22, .y = 90, .value = 0}, {.x = 16, .y = 8
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 112, .y = 70, .pivot_x = 3, .pivot_y = 30, .scale = scale(right_dial),
+    Needle{.id = P + 20, .x = 112, .y = 70, .pivot_x = 30, .pivot_y = 3, .scale = scale(right_dial),
            .show = anti_ice_pressure<eng_antiice_press_right, eng_antiice_sel_right, 2, 1>},
-    Needle{.id = P + 20, .x = 38, .y = 70, .pivot_x = 3, .pivot_y = 30, .scale = scale(left_dial),
+    Needle{.id = P + 20, .x = 38, .y = 70, .pivot_x = 30, .pivot_y = 3, .scale = scale(left_dial),
            .show = anti_ice_pressure<eng_antiice_press_left, eng_antiice_sel_left, 1, 2>});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -100,20 +100,21 @@ NeedleScalePoint asi_scale[] = {
 
 constexpr Fail ASI = fail(2, 6, 1);
 
-constexpr Needle on_dial(s32 id, ElementCallback show, u32 token = 0, s32 pivot_y = 50) {
-    return Needle{.id = id, .x = 71, .y = 71, .pivot_x = 3, .pivot_y = pivot_y, .scale = scale(asi_scale),
+// Pointers reach the scale; the bugs stand on the bezel outside it.
+constexpr Needle on_dial(s32 id, ElementCallback show, u32 token = 0, s32 length = 50) {
+    return Needle{.id = id, .x = 71, .y = 71, .pivot_x = length, .pivot_y = 3, .scale = scale(asi_scale),
                   .show = show, .token = token, .failures = ASI};
 }
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Sprite{.id = P + 20, .x = 31, .y = 31, .pivot_x = 40, .pivot_y = 40, .scale_angle = 0.2, .show_angle = asi_disk,
+    Sprite{.id = P + 20, .x = 43, .y = 43, .pivot_x = 28, .pivot_y = 28, .scale_angle = 0.2, .show_angle = asi_disk,
            .token_angle = TOKEN_ASI_DISK, .failures = ASI},
-    on_dial(P + 40, speed_bug, TOKEN_AP_AIRSPEED_SELECT, 56),
-    on_dial(P + 50, bug_needle<asi_bug_4>, 0, 58),
-    on_dial(P + 50, bug_needle<asi_bug_3>, 0, 58),
-    on_dial(P + 50, bug_needle<asi_bug_2>, 0, 58),
-    on_dial(P + 50, bug_needle<asi_bug_1>, 0, 58),
+    on_dial(P + 40, speed_bug, TOKEN_AP_AIRSPEED_SELECT, 63),
+    on_dial(P + 50, bug_needle<asi_bug_4>, 0, 63),
+    on_dial(P + 50, bug_needle<asi_bug_3>, 0, 63),
+    on_dial(P + 50, bug_needle<asi_bug_2>, 0, 63),
+    on_dial(P + 50, bug_needle<asi_bug_1>, 0, 63),
     on_dial(P + 60, barber_pole, TOKEN_MAX_SPEED),
     on_dial(P + 70, asi_needle, TOKEN_IAS));
 

@@ -155,7 +155,7 @@ constexpr auto layer = elements(
     Icon{.id = P + 60, .x = 20, .y = 80, .show = hpa_lead_digits, .switch_type = 0, .failures = ALTIMETER},
     drum(P + 50, 34, 80, 99, hpa_tens_drum, TOKEN_BARO_HPA),
     drum(P + 70, 48, 80, 9.9, hpa_units_drum, TOKEN_BARO_HPA),
-    Needle{.id = P + 80, .x = 58, .y = 58, .pivot_x = 3, .pivot_y = 42, .scale = scale(bug_scale), .show = ref_bug,
+    Needle{.id = P + 80, .x = 58, .y = 58, .pivot_x = 53, .pivot_y = 3, .scale = scale(bug_scale), .show = ref_bug,
            .failures = ALTIMETER_NEEDLE},
     altitude_drum(P + 70, 30, 9.9, drum_ten_thousands),
     altitude_drum(P + 70, 44, 9.9, drum_thousands),
@@ -163,7 +163,7 @@ constexpr auto layer = elements(
     altitude_drum(P + 100, 72, 99, drum_tens),
     Icon{.id = P + 110, .x = 20, .y = 30, .show = neg_flag, .switch_type = 0, .failures = ALTIMETER},
     Icon{.id = P + 120, .x = 80, .y = 30, .show = power_flag, .switch_type = 0, .failures = ALTIMETER},
-    Needle{.id = P + 130, .x = 58, .y = 58, .pivot_x = 3, .pivot_y = 40, .scale = scale(pointer_scale),
+    Needle{.id = P + 130, .x = 58, .y = 58, .pivot_x = 40, .pivot_y = 3, .scale = scale(pointer_scale),
            .show = pointer, .token = TOKEN_ALTITUDE, .failures = ALTIMETER_NEEDLE});
 
 enum Depth { TEN_THOUSANDS_DRUM = 11 };

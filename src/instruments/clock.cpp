@@ -14,7 +14,7 @@ NeedleScalePoint hour_scale[] = {{.x = 47, .y = 23, .value = 0}, {.x = 35, .y = 
                                  {.x = 47, .y = 23, .value = 12}, {.x = 35, .y = 26, .value = 23}};
 
 constexpr Needle hand(s32 id, Scale dial, u32 token, s32 length) {
-    return Needle{.id = id, .x = 47, .y = 47, .pivot_x = 2, .pivot_y = length, .scale = dial, .show = clock_hand,
+    return Needle{.id = id, .x = 47, .y = 47, .pivot_x = length, .pivot_y = 2, .scale = dial, .show = clock_hand,
                   .token = token, .needle_word = 0, .flag_80 = false};
 }
 

@@ -47,7 +47,7 @@ NeedleScalePoint flap_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 35, .y = 35, .pivot_x = 2, .pivot_y = 24, .scale = scale(flap_scale),
+    Needle{.id = P + 20, .x = 35, .y = 35, .pivot_x = 24, .pivot_y = 2, .scale = scale(flap_scale),
            .show = flap_needle, .token = TOKEN_FLAPS});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

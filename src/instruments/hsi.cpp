@@ -95,7 +95,7 @@ constexpr auto layer = elements(
     Needle{.id = P + 60, .x = 91, .y = 91, .pivot_x = 4, .pivot_y = 55, .show = course_arrow,
            .token = TOKEN_HSI_COURSE},
     Icon{.id = P + 70, .x = 81, .y = 81, .frames = 1},                                   // aircraft symbol
-    Needle{.id = P + 80, .x = 91, .y = 91, .pivot_x = 4, .pivot_y = 60, .show = heading_bug,
+    Needle{.id = P + 80, .x = 91, .y = 91, .pivot_x = 60, .pivot_y = 4, .show = heading_bug,
            .token = TOKEN_HEADING_BUG},
     Icon{.id = P + 90, .x = 120, .y = 70, .frames = 3, .show = to_from_window, .token = TOKEN_TO_FROM,
          .switch_type = 0, .failures = FAIL_3},

@@ -16,7 +16,7 @@ NeedleScalePoint oat_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 33, .y = 33, .pivot_x = 2, .pivot_y = 24, .scale = scale(oat_scale),
+    Needle{.id = P + 20, .x = 33, .y = 33, .pivot_x = 24, .pivot_y = 2, .scale = scale(oat_scale),
            .show = oat_needle, .token = TOKEN_OAT});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

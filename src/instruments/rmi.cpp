@@ -103,9 +103,9 @@ constexpr auto layer = elements(
     Icon{.id = pictures::ROTARY_KNOB, .x = 6, .y = 112, .show = knob1},
     Icon{.id = P + 40, .x = 104, .y = 20, .show = flag2, .failures = INDICATION},
     Icon{.id = P + 50, .x = 14, .y = 20, .show = flag1, .failures = INDICATION},
-    Needle{.id = P + 60, .x = 70, .y = 60, .pivot_x = 4, .pivot_y = 45, .show = pointer2,
+    Needle{.id = P + 60, .x = 70, .y = 60, .pivot_x = 45, .pivot_y = 4, .show = pointer2,
            .token = TOKEN_ADF_BEARING, .failures = POINTER_2},
-    Needle{.id = P + 70, .x = 70, .y = 60, .pivot_x = 4, .pivot_y = 45, .show = pointer1,
+    Needle{.id = P + 70, .x = 70, .y = 60, .pivot_x = 45, .pivot_y = 4, .show = pointer1,
            .token = TOKEN_NAV2_BEARING, .failures = POINTER_1},
     drum(P + 80, 84, dme_drum<2, 0>), drum(P + 80, 96, dme_drum<2, 1>),      // right window
     drum(P + 80, 108, dme_drum<2, 2>), drum(P + 90, 120, dme_drum<2, 3>),

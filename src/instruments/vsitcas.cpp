@@ -23,7 +23,7 @@ NeedleScalePoint vsi_scale[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 55, .y = 55, .pivot_x = 3, .pivot_y = 40, .scale = scale(vsi_scale),
+    Needle{.id = P + 20, .x = 55, .y = 55, .pivot_x = 40, .pivot_y = 3, .scale = scale(vsi_scale),
            .show = vsi_needle, .token = TOKEN_VERTICAL_SPEED, .failures = fail(2, 19, 1)},
     // Battery master 0 shows the flag, 1 a blank frame.
     Icon{.id = P + 30, .x = 70, .y = 70, .token = TOKEN_BATTERY_MASTER, .dim_when_lit = true});

@@ -12,9 +12,9 @@ NeedleScalePoint left_scale[] = {{.x = 20, .y = 70, .value = 0}, {.x = 60, .y = 
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 110, .y = 50, .pivot_x = 2, .pivot_y = 20, .scale = scale(right_scale),
+    Needle{.id = P + 20, .x = 110, .y = 50, .pivot_x = 20, .pivot_y = 2, .scale = scale(right_scale),
            .show = brake_pressure_needle},
-    Needle{.id = P + 20, .x = 40, .y = 50, .pivot_x = 2, .pivot_y = 20, .scale = scale(left_scale),
+    Needle{.id = P + 20, .x = 40, .y = 50, .pivot_x = 20, .pivot_y = 2, .scale = scale(left_scale),
            .show = brake_pressure_needle});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -21,9 +21,9 @@ inline NeedleScalePoint hyd_quantity_scale[] = {
 constexpr auto hydraulic_dials(s32 pictures, u32 pressure, u32 quantity) {
     return elements(
         Icon{.id = pictures + 10, .frames = 3, .show = face_overlay_frame},
-        Needle{.id = pictures + 20, .x = 104, .y = 66, .pivot_x = 2, .pivot_y = 30, .scale = scale(hyd_pressure_scale),
+        Needle{.id = pictures + 20, .x = 104, .y = 66, .pivot_x = 30, .pivot_y = 2, .scale = scale(hyd_pressure_scale),
                .show = hyd_pressure_needle, .token = pressure},
-        Needle{.id = pictures + 30, .x = 34, .y = 66, .pivot_x = 2, .pivot_y = 20, .scale = scale(hyd_quantity_scale),
+        Needle{.id = pictures + 30, .x = 34, .y = 66, .pivot_x = 20, .pivot_y = 2, .scale = scale(hyd_quantity_scale),
                .show = hyd_quantity_needle, .token = quantity});
 }
 

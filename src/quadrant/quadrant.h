@@ -136,17 +136,17 @@ constexpr auto brake_panel_layer() {
         Icon{.id = pictures::TOGGLE_SWITCH, .x = 20, .y = 200, .show = antiskid_switch_picture<B>,
              .token = TOKEN_ANTISKID},
         Icon{.id = P + 20, .x = 20, .y = 250, .show = antiskid_test_lamp<B>, .bright = true},   // amber
-        Needle{.id = P + 30, .x = 170, .y = 40, .pivot_x = 2, .pivot_y = 20, .scale = scale(press_lower_scale),
+        Needle{.id = P + 30, .x = 170, .y = 40, .pivot_x = 20, .pivot_y = 2, .scale = scale(press_lower_scale),
                .show = brake_pressure_needle},
-        Needle{.id = P + 40, .x = 225, .y = 40, .pivot_x = 2, .pivot_y = 20, .scale = scale(temp_lower_right_scale),
+        Needle{.id = P + 40, .x = 225, .y = 40, .pivot_x = 20, .pivot_y = 2, .scale = scale(temp_lower_right_scale),
                .show = brake_temp_needle<B, 150>, .token = TOKEN_BRAKE_RIGHT},
-        Needle{.id = P + 40, .x = 225, .y = 40, .pivot_x = 2, .pivot_y = 20, .scale = scale(temp_lower_left_scale),
+        Needle{.id = P + 40, .x = 225, .y = 40, .pivot_x = 20, .pivot_y = 2, .scale = scale(temp_lower_left_scale),
                .show = brake_temp_needle<B, 150>, .token = TOKEN_BRAKE_LEFT},
-        Needle{.id = P + 30, .x = 170, .y = 120, .pivot_x = 2, .pivot_y = 20, .scale = scale(press_upper_scale),
+        Needle{.id = P + 30, .x = 170, .y = 120, .pivot_x = 20, .pivot_y = 2, .scale = scale(press_upper_scale),
                .show = brake_pressure_needle},
-        Needle{.id = P + 40, .x = 225, .y = 120, .pivot_x = 2, .pivot_y = 20, .scale = scale(temp_upper_right_scale),
+        Needle{.id = P + 40, .x = 225, .y = 120, .pivot_x = 20, .pivot_y = 2, .scale = scale(temp_upper_right_scale),
                .show = brake_temp_needle<B, 160>, .token = TOKEN_BRAKE_RIGHT},
-        Needle{.id = P + 40, .x = 225, .y = 120, .pivot_x = 2, .pivot_y = 20, .scale = scale(temp_upper_left_scale),
+        Needle{.id = P + 40, .x = 225, .y = 120, .pivot_x = 20, .pivot_y = 2, .scale = scale(temp_upper_left_scale),
                .show = brake_temp_needle<B, 160>, .token = TOKEN_BRAKE_LEFT});
 }
 

@@ -22,9 +22,9 @@ NeedleScalePoint stab_trim_scale[] = {   // NOSE DN to NOSE UP
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Needle{.id = P + 20, .x = 34, .y = 50, .pivot_x = 2, .pivot_y = 18, .scale = scale(speedbrake_scale),
+    Needle{.id = P + 20, .x = 34, .y = 50, .pivot_x = 18, .pivot_y = 2, .scale = scale(speedbrake_scale),
            .show = speedbrake_needle, .token = TOKEN_SPEED_BRAKE},
-    Needle{.id = P + 20, .x = 34, .y = 116, .pivot_x = 2, .pivot_y = 18, .scale = scale(stab_trim_scale),
+    Needle{.id = P + 20, .x = 34, .y = 116, .pivot_x = 18, .pivot_y = 2, .scale = scale(stab_trim_scale),
            .show = stab_trim_needle, .token = TOKEN_STAB_TRIM});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -72,7 +72,7 @@ constinit Detents tens_detents = detents(94, 70);
 constinit Detents units_detents = detents(126, 70);
 
 constexpr Needle knob(s32 x, NeedleScalePoint (&points)[8], ElementCallback count, u32 token) {
-    return Needle{.id = P + 10, .x = x, .y = 70, .pivot_x = 3, .pivot_y = 12, .scale = scale(points), .show = count,
+    return Needle{.id = P + 10, .x = x, .y = 70, .pivot_x = 12, .pivot_y = 3, .scale = scale(points), .show = count,
                   .token = token};
 }
 

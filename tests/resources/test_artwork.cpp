@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -169,6 +170,28 @@ TEST_F(ArtworkOfTheBuiltModule, BatteryPanelLampIsBlackWhenOffWhileItsSwitchShow
     EXPECT_NE(image(pictures::TOGGLE_SWITCH).argb, image(pictures::TOGGLE_SWITCH + 1).argb);
 }
 
+TEST_F(ArtworkOfTheBuiltModule, EveryNeedlePictureWithAScaleTablePointsEastFromItsPivotToItsLength) {
+    std::set<s32> seen;
+    for (GaugeHeader** g = module->linkage().gauges; *g; ++g)
+        for (ElementBase* e = (*g)->elements[0]; e; e = e->children ? e->children[0] : nullptr) {
+            if (e->kind != ELEMENT_NEEDLE || !reinterpret_cast<ElementNeedle*>(e)->scale || !seen.insert(e->bitmap_id).second)
+                continue;
+            SCOPED_TRACE(std::string((*g)->name) + " bitmap " + std::to_string(e->bitmap_id));
+            // Its tip: the ink farthest from the pivot.
+            host::Image im = image(e->bitmap_id);
+            double far = 0, dx = 0, dy = 0;
+            for (int y = 0; y < im.height; ++y)
+                for (int x = 0; x < im.width; ++x) {
+                    double ux = x + 0.5 - e->pivot_x, uy = y + 0.5 - e->pivot_y;
+                    if (im.at(x, y) && std::hypot(ux, uy) > far) far = std::hypot(ux, uy), dx = ux, dy = uy;
+                }
+            EXPECT_GT(dx, 0);
+            EXPECT_LT(std::abs(dy), 0.1 * far);
+            EXPECT_NEAR(far, e->pivot_x, 1.5);
+        }
+    EXPECT_FALSE(seen.empty());
+}
+
 // ---- hand-made records --------------------------------------------------------------------
 
 // A gauge of our own making: a root and the elements added after it, in chain order.
@@ -268,6 +291,16 @@ const NumberingFault numbering_faults[] = {
      "Left (depth 1): an icon of 12 frames (1 to 11)"},
     {"no bitmap at all", [](TestGauge& a, TestGauge&) { a.add(ELEMENT_SLIDER, 0); },
      "a slider of Left (depth 1) names bitmap 0, outside 10 to 65535"},
+    {"a needle reading a scale, its picture standing up from its pivot",
+     [](TestGauge& a, TestGauge&) {
+         static NeedleScalePoint points[] = {{.x = 20, .y = 50, .value = 0}, {.x = 80, .y = 50, .value = 1}};
+         auto& needle = reinterpret_cast<ElementNeedle&>(a.add(ELEMENT_NEEDLE, 300));
+         needle.base.pivot_x = 3;
+         needle.base.pivot_y = 30;
+         needle.scale = points;
+         needle.scale_points = 2;
+     },
+     "a needle of Left (depth 1) reads a scale table, but its pivot (3, 30) does not point its picture east"},
 };
 
 TEST(ArtworkNumbering, RecordsBreakingTheRulesAreRefusedNamingGaugeAndElement) {

@@ -1,6 +1,6 @@
 // Needles about one pivot: those that read one scale share one dial, those that read scales of
 // their own each get theirs on one face, drawn where the needles point; a sub-dial's marks show
-// over the dial it lies in.
+// over the dial it lies in; a red mark is red and a coloured arc runs between its values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 
 #include "cockpit.h"
 #include "draw.h"
+#include "../instruments/dial.h"
 #include "walk.h"
 
 namespace {
@@ -127,6 +128,42 @@ TEST(ArtworkDialScales, ARedMarkIsDrawnRed) {
             if (c.rgb[at] > 180 && c.rgb[at + 1] < 90 && c.rgb[at + 2] < 90) ++red;
         }
     EXPECT_GT(red, 3);
+}
+
+TEST(ArtworkDialScales, ColouredArcsRunAlongTheScaleBetweenTheirValues) {
+    // The duct's normal pressure in green from 20 to 60 psi; the engine anti-ice air green from 30
+    // to 60 and red beyond 70. Tenths of a psi.
+    struct Case {
+        const char* gauge;
+        int depth;                  // the needle that reads the dial
+        double value;
+        char colour;                // 'g' green, 'r' red, '-' neither
+    };
+    const Case cases[] = {
+        {"Grdpsi", 2, 150, '-'}, {"Grdpsi", 2, 250, 'g'}, {"Grdpsi", 2, 550, 'g'}, {"Grdpsi", 2, 650, '-'},
+        {"Icepsi", 2, 250, '-'}, {"Icepsi", 2, 350, 'g'}, {"Icepsi", 2, 550, 'g'}, {"Icepsi", 2, 650, '-'},
+        {"Icepsi", 2, 750, 'r'}, {"Icepsi", 2, 950, 'r'}, {"Icepsi", 3, 450, 'g'}, {"Icepsi", 3, 850, 'r'},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.gauge) + " at " + std::to_string(k.value));
+        const ElementBase* e = panels().module.gauge(k.gauge)->elements[0];
+        for (int d = 0; d < k.depth; ++d) e = e->children[0];
+        const artwork::Picture& p = panels().background(k.gauge);
+        std::vector<const artwork::Dial*> dial = Panels::about(p, e->x, e->y);
+        ASSERT_EQ(dial.size(), 1u);
+        artwork::Canvas c = artwork::draw(p);
+        // Along the needle's line at that value, just inside the ticks.
+        double a = instruments_test::needle_angle(e, k.value) * std::numbers::pi / 180;
+        char seen = '-';
+        for (double r = dial[0]->radius - 6; r <= dial[0]->radius + 2; r += 0.5) {
+            std::size_t at = (std::size_t(std::floor(e->y - std::cos(a) * r)) * c.width +
+                              std::size_t(std::floor(e->x + std::sin(a) * r))) * 3;
+            int red = c.rgb[at], green = c.rgb[at + 1], blue = c.rgb[at + 2];
+            if (green > 150 && red < 120 && blue < 150) seen = 'g';
+            if (red > 180 && green < 90 && blue < 90) seen = 'r';
+        }
+        EXPECT_EQ(seen, k.colour);
+    }
 }
 
 }  // namespace

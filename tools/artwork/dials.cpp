@@ -155,10 +155,26 @@ std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
     return placed;
 }
 
+// The coloured bands along a scale, just inside its ticks, `light` as bright as they glow.
+void dial_arcs(Pen& pen, const Dial& d, const std::vector<double>& angles, double light) {
+    double r = d.radius + 2 - 2.5;
+    cairo_set_line_width(pen.cr, 3);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_BUTT);
+    for (const Arc& a : d.arcs) {
+        double a0 = dial_angle(d, angles, a.from), a1 = dial_angle(d, angles, a.to);
+        if (a1 < a0) std::swap(a0, a1);
+        Colour c = tint_colour(a.tint);
+        pen.colour({c.r * light, c.g * light, c.b * light});
+        cairo_new_sub_path(pen.cr);
+        cairo_arc(pen.cr, d.x, d.y, r, a0 - PI / 2, a1 - PI / 2);
+        cairo_stroke(pen.cr);
+    }
+}
+
 // Ticks where the scale table points the needle, the arc through them and the words beside
-// them, in `ink`, a red mark in red. The needle's length is the dial's radius; a dial of a full
-// turn gets twelve ticks round, as a clock.
-void dial_marks(Pen& pen, const Dial& d, Colour ink) {
+// them, in `ink`, a red mark in red, and the scale's coloured bands. The needle's length is the
+// dial's radius; a dial of a full turn gets twelve ticks round, as a clock.
+void dial_marks(Pen& pen, const Dial& d, Colour ink, double arc_light = 1) {
     double r = d.radius + 2;
     std::vector<double> angles = mark_angles(d);
     bool full = full_turn(angles) && !d.shared_face;   // scales that share a face are drawn as their tables run
@@ -167,11 +183,22 @@ void dial_marks(Pen& pen, const Dial& d, Colour ink) {
         double ux = std::sin(a), uy = -std::cos(a);
         pen.line(d.x + ux * (r - inner), d.y + uy * (r - inner), d.x + ux * (r + outer), d.y + uy * (r + outer), w, c);
     };
-    if (d.marks.empty() || full) {
-        // A needle turned by its angle alone, or round a full turn: twelve ticks round.
+    if (d.bank) {
+        // Beyond the bank pointer's tip: the top, 10, 20, 30, 45 and 60 degrees either way.
+        for (int deg : {-60, -45, -30, -20, -10, 0, 10, 20, 30, 45, 60})
+            tick(deg * PI / 180, 0, deg % 30 == 0 ? 6 : 3.5, deg == 0 ? 2.4 : 1.4, ink);
+        return;
+    }
+    if (d.marks.empty()) {
+        // A needle turned by its angle alone: twelve ticks round.
         for (int k = 0; k < 12; ++k) tick(k * PI / 6, k % 3 ? 3 : 6, 2, 1.4, ink);
-        if (d.marks.empty()) return;
+        return;
+    }
+    if (full) {
+        // A clock's face: a tick each minute, longer at the hours, the numerals clear inside them.
+        for (int k = 0; k < 60; ++k) tick(k * PI / 30, k % 5 ? 1.5 : 3.5, 1.5, k % 5 ? 0.8 : k % 15 ? 1.4 : 2.2, ink);
     } else {
+        dial_arcs(pen, d, angles, arc_light);
         cairo_set_line_width(pen.cr, 1);
         pen.colour(ink);
         for (std::size_t k = 1; k < angles.size(); ++k) {
@@ -223,7 +250,7 @@ void dial_face(Pen& pen, const std::vector<Dial>& dials) {
 // The backlight: the dial's marks glowing, the rest shows the face beneath.
 void face(Pen& pen, const Picture& p) {
     Colour glow = p.frame >= 2 ? BACKLIGHT_BRIGHT : BACKLIGHT_DIM;
-    for (const Dial& d : p.dials) dial_marks(pen, d, glow);
+    for (const Dial& d : p.dials) dial_marks(pen, d, glow, p.frame >= 2 ? 1 : 0.75);
 }
 
 }  // namespace artwork::paint

@@ -17,7 +17,7 @@ void draw_on(Pen& pen, const Picture& p) {
     switch (p.look) {
     case Look::background: background(pen, p); break;
     case Look::face: face(pen, p); break;
-    case Look::needle: needle(pen, p, p.pivot_x, p.pivot_y); break;
+    case Look::needle: needle(pen, p); break;
     case Look::strip: strip(pen, p); break;
     case Look::card:
         if (p.control == Control::compass)
@@ -56,6 +56,9 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::bar:
         case Control::bug:
         case Control::pole:
+        case Control::bearing:
+        case Control::course:
+        case Control::bank:
         case Control::scale:
         case Control::pointer: plain(pen, p); break;
         }

@@ -5,29 +5,6 @@
 namespace artwork::paint {
 namespace {
 
-// A bug: a notched block at the far end of the needle's picture, clear of the dial's middle.
-void bug(Pen& pen, const Picture& p, bool upright) {
-    Colour c = tint_colour(p.tint);
-    double len = 7, w = upright ? p.width : p.height;
-    cairo_save(pen.cr);
-    if (!upright) {   // lying down, the tip to the right
-        cairo_translate(pen.cr, p.width, 0);
-        cairo_rotate(pen.cr, PI / 2);
-    }
-    double cx = w / 2, half = std::max(2.0, std::min(4.0, w / 2));
-    cairo_move_to(pen.cr, cx - half, 0.5);
-    cairo_line_to(pen.cr, cx - 0.8, 0.5);
-    cairo_line_to(pen.cr, cx, 3);
-    cairo_line_to(pen.cr, cx + 0.8, 0.5);
-    cairo_line_to(pen.cr, cx + half, 0.5);
-    cairo_line_to(pen.cr, cx + half, len);
-    cairo_line_to(pen.cr, cx - half, len);
-    cairo_close_path(pen.cr);
-    pen.colour(c);
-    cairo_fill(pen.cr);
-    cairo_restore(pen.cr);
-}
-
 // A compass strip: the heading at the middle of its window falls as the strip moves along,
 // 360 at its left end down to 0 at its right, a degree a pixel.
 void compass_strip(Pen& pen, const Picture& p) {
@@ -43,48 +20,107 @@ void compass_strip(Pen& pen, const Picture& p) {
     }
 }
 
+// A needle's picture is drawn along its own axis: from the pivot, u runs out to the tip (east or
+// up in the picture, as the needle points) and v across it, `length` to the tip and `half` its
+// half width.
+struct Axis {
+    double length, half;
+};
+
+Axis needle_axis(Pen& pen, const Picture& p) {
+    double px = p.pivot_x, py = p.pivot_y;
+    if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
+    cairo_translate(pen.cr, px, py);
+    if (p.east) return {p.width - 0.5 - px, py};
+    cairo_rotate(pen.cr, -PI / 2);
+    return {py - 0.5, px};
+}
+
+void fill_path(Pen& pen, std::initializer_list<std::pair<double, double>> points, Colour c) {
+    bool first = true;
+    for (auto [u, v] : points) {
+        if (first) cairo_move_to(pen.cr, u, v);
+        else cairo_line_to(pen.cr, u, v);
+        first = false;
+    }
+    cairo_close_path(pen.cr);
+    pen.colour(c);
+    cairo_fill(pen.cr);
+}
+
+// A bug: a notched block at the tip, on the dial's rim, clear of the scale's middle.
+void bug(Pen& pen, const Picture& p, Axis a) {
+    double len = 7, half = std::max(2.0, std::min(4.0, a.half + 0.5)), tip = a.length;
+    fill_path(pen, {{tip, -half}, {tip, -0.8}, {tip - 2.5, 0}, {tip, 0.8}, {tip, half}, {tip - len, half}, {tip - len, -half}},
+              tint_colour(p.tint));
+}
+
+// A bearing pointer across the card: an arrowhead at its head, a bar (one or two) through the
+// middle, a forked tail.
+void bearing(Pen& pen, const Picture& p, Axis a) {
+    Colour c = tint_colour(p.tint);
+    double L = a.length, h = a.half + 0.5, head = std::min(9.0, L / 4);
+    bool twin = !p.words.empty() && p.words[0] == "double";
+    fill_path(pen, {{L, 0}, {L - head, -h}, {L - head, h}}, c);
+    for (int bar = 0; bar < (twin ? 2 : 1); ++bar) {
+        double v = twin ? (bar ? h : -h) * 0.55 : 0;
+        pen.line(-L + 2, v, L - head + 0.5, v, twin ? 1.2 : 1.8, c);
+    }
+    fill_path(pen, {{-L + 0.5, -h}, {-L + head * 0.8, 0}, {-L + 0.5, h}, {-L + head * 0.5, 0}}, c);
+}
+
+// A course arrow: head and shaft out to the rim, a tail opposite, and the middle left clear for
+// the deviation bar.
+void course(Pen& pen, const Picture& p, Axis a) {
+    Colour c = tint_colour(p.tint);
+    double L = a.length, h = a.half + 0.5, head = std::min(10.0, L / 4), gap = L * 0.5;
+    fill_path(pen, {{L, 0}, {L - head, -h}, {L - head, h}}, c);
+    pen.line(gap, 0, L - head + 0.5, 0, 2.2, c);
+    pen.line(-L + 1, 0, -gap, 0, 2.2, c);
+}
+
 }  // namespace
 
-// A tapered needle from its pivot to its tip, with the hub over the pivot; a bug or a barber
-// pole where its sheet says so.
-void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y) {
-    bool upright = p.height >= p.width;
-    if (p.control == Control::bug) return bug(pen, p, upright);
-    double px = pivot_x, py = pivot_y;
-    if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
-    double base = std::max(1.5, (upright ? p.width : p.height) / 2.6);
-    auto outline = [&] {
-        if (upright) {
-            cairo_move_to(pen.cr, px - base, py);
-            cairo_line_to(pen.cr, px - 0.6, 0.5);
-            cairo_line_to(pen.cr, px + 0.6, 0.5);
-            cairo_line_to(pen.cr, px + base, py);
-        } else {
-            cairo_move_to(pen.cr, px, py - base);
-            cairo_line_to(pen.cr, p.width - 0.5, py - 0.6);
-            cairo_line_to(pen.cr, p.width - 0.5, py + 0.6);
-            cairo_line_to(pen.cr, px, py + base);
-        }
-        cairo_close_path(pen.cr);
-    };
-    pen.colour(INK);
-    outline();
-    cairo_fill(pen.cr);
-    if (p.control == Control::pole) {
-        // Red bands across the white pointer, from the tip in.
-        cairo_save(pen.cr);
-        outline();
-        cairo_clip(pen.cr);
-        double length = upright ? py : p.width - px;
-        for (double at = 0; at < length; at += 6) {
-            if (upright)
-                pen.rect(0, at, p.width, 3, tint_colour(Tint::red));
-            else
-                pen.rect(p.width - at - 3, 0, 3, p.height, tint_colour(Tint::red));
-        }
-        cairo_restore(pen.cr);
+// A needle's picture: a tapered pointer from its pivot to its tip with a short counterweight and
+// the hub over the pivot, or a bug, a barber pole, a bearing pointer, a course arrow or a bank
+// pointer where its sheet says so; pointing east or up from its pivot as the picture does.
+void needle(Pen& pen, const Picture& p) {
+    cairo_save(pen.cr);
+    Axis a = needle_axis(pen, p);
+    switch (p.control) {
+    case Control::bug: bug(pen, p, a); break;
+    case Control::bearing: bearing(pen, p, a); break;
+    case Control::course: course(pen, p, a); break;
+    case Control::bank: {
+        double depth = std::min(9.0, a.length / 4);
+        fill_path(pen, {{a.length, 0}, {a.length - depth, -a.half - 0.5}, {a.length - depth, a.half + 0.5}}, tint_colour(p.tint));
+        break;
     }
-    pen.circle(px, py, std::max(1.5, base * 1.1), METAL_DARK);
+    default: {
+        double base = std::max(1.5, (2 * a.half + 1) / 2.6), tail = std::max(4.0, a.length / 6);
+        auto outline = [&] {
+            cairo_move_to(pen.cr, 0, -base);
+            cairo_line_to(pen.cr, a.length, -0.6);
+            cairo_line_to(pen.cr, a.length, 0.6);
+            cairo_line_to(pen.cr, 0, base);
+            cairo_line_to(pen.cr, -tail, base * 0.7);
+            cairo_line_to(pen.cr, -tail, -base * 0.7);
+            cairo_close_path(pen.cr);
+        };
+        pen.colour(INK);
+        outline();
+        cairo_fill(pen.cr);
+        if (p.control == Control::pole) {
+            // Red bands across the white pointer, from the tip in.
+            outline();
+            cairo_clip(pen.cr);
+            for (double at = 0; at < a.length; at += 6) pen.rect(a.length - at - 3, -a.half - 1, 3, 2 * a.half + 2, tint_colour(Tint::red));
+            cairo_reset_clip(pen.cr);
+        }
+        pen.circle(0, 0, std::max(1.5, base * 1.1), METAL_DARK);
+    }
+    }
+    cairo_restore(pen.cr);
 }
 
 void strip(Pen& pen, const Picture& p) {
@@ -162,8 +198,17 @@ void disk(Pen& pen, const Picture& p) {
     cairo_fill(pen.cr);
 }
 
-// The window a strip or a card shows through: a bezel round a clear opening.
+// The window a strip or a card shows through: a bezel round a clear opening; a disk's, a thin
+// ring round it, the dial beside it left in view.
 void window(Pen& pen, const Picture& p) {
+    if (p.control == Control::disk) {
+        double cx = p.width / 2.0, cy = p.height / 2.0;
+        pen.colour(METAL_DARK);
+        cairo_set_line_width(pen.cr, 1.5);
+        cairo_arc(pen.cr, cx, cy, std::min(cx, cy) - 0.75, 0, 2 * PI);
+        cairo_stroke(pen.cr);
+        return;
+    }
     double t = std::max(1, std::min({2, p.width / 4, p.height / 4}));
     pen.rect(0, 0, p.width, p.height, PANEL_DARK);
     cairo_set_operator(pen.cr, CAIRO_OPERATOR_CLEAR);

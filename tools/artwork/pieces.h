@@ -32,7 +32,7 @@ void plain(Pen& pen, const Picture& p);
 void fire_handle(Pen& pen, const Picture& p);
 
 // instruments.cpp
-void needle(Pen& pen, const Picture& p, double pivot_x, double pivot_y);
+void needle(Pen& pen, const Picture& p);
 void strip(Pen& pen, const Picture& p);
 void drum(Pen& pen, const Picture& p);
 void card(Pen& pen, const Picture& p);

@@ -196,17 +196,35 @@ std::vector<std::string> split_words(std::string_view words) {
 }
 
 // A dial's words from its sheet: "value=word" at a value, a plain word spaced in turn, "r:" before
-// a word marks it red. Needles of one picture that read different scales take the groups between
-// ';' in the order they stand in the gauge, the last group the rest.
-std::vector<Label> dial_labels(std::string_view words, int needle) {
+// a word marks it red; "g:from..to" is an arc. Needles of one picture that read different scales
+// take the groups between ';' in the order they stand in the gauge, the last group the rest.
+std::string_view words_of_needle(std::string_view words, int needle) {
     for (int k = 0; k < needle; ++k) {
         std::size_t semi = words.find(';');
         if (semi == std::string_view::npos) break;
         words.remove_prefix(semi + 1);
     }
-    words = words.substr(0, words.find(';'));
+    return words.substr(0, words.find(';'));
+}
+
+// "g:200..600": green from 200 to 600; "a:" amber, "r:" red.
+bool arc_of(const std::string& w, Arc& arc) {
+    static const std::pair<char, Tint> tints[] = {{'g', Tint::green}, {'a', Tint::amber}, {'r', Tint::red}};
+    std::size_t dots = w.find("..");
+    if (w.size() < 5 || w[1] != ':' || w.find('=') != std::string::npos || dots == std::string::npos) return false;
+    for (auto [c, t] : tints)
+        if (w[0] == c) {
+            arc = {std::strtod(w.substr(2, dots - 2).c_str(), nullptr), std::strtod(w.substr(dots + 2).c_str(), nullptr), t};
+            return true;
+        }
+    return false;
+}
+
+std::vector<Label> dial_labels(std::string_view words, int needle) {
     std::vector<Label> labels;
-    for (const std::string& w : split_words(words)) {
+    Arc arc;
+    for (const std::string& w : split_words(words_of_needle(words, needle))) {
+        if (arc_of(w, arc)) continue;
         std::size_t eq = w.find('=');
         Label l = eq == std::string::npos ? Label{0, w, true}
                                           : Label{std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false};
@@ -214,6 +232,14 @@ std::vector<Label> dial_labels(std::string_view words, int needle) {
         labels.push_back(l);
     }
     return labels;
+}
+
+std::vector<Arc> dial_arcs(std::string_view words, int needle) {
+    std::vector<Arc> arcs;
+    Arc arc;
+    for (const std::string& w : split_words(words_of_needle(words, needle)))
+        if (arc_of(w, arc)) arcs.push_back(arc);
+    return arcs;
 }
 
 // Two needles about one pivot read one scale when both turn full circles (a clock's hands) or
@@ -250,6 +276,8 @@ int bitmaps_taken(const ElementBase& e) {
 // ---- sizes ----------------------------------------------------------------------------------
 
 constexpr int BAND_WIDTH = 14, BAND_HEIGHT = 20;
+// How much further than its dial's radius a bug reaches: its block stands clear outside the ticks.
+constexpr int BUG_BEYOND_TICKS = 13;
 
 int side(int v) { return std::clamp(v, 1, MAX_SIDE); }
 
@@ -278,15 +306,13 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
         break;
     }
     case cvt::ELEMENT_NEEDLE:
-        // A thin bar through its pivot, the long side the one the pivot sits far along.
+        // A bar through its pivot, which stands at the picture's middle: as long as the pivot's
+        // greater coordinate, pointing east when that is x, else up.
         if (e.pivot_x == 0 && e.pivot_y == 0) {
             p.width = 5;
             p.height = 40;
-        } else if (e.pivot_y >= e.pivot_x) {
-            p.width = 2 * e.pivot_x + 1;
-            p.height = e.pivot_y + std::max(6, e.pivot_y / 5);
         } else {
-            p.width = e.pivot_x + std::max(6, e.pivot_x / 5);
+            p.width = 2 * e.pivot_x + 1;
             p.height = 2 * e.pivot_y + 1;
         }
         break;
@@ -355,7 +381,10 @@ int bottom_of(const ElementBase& e, const Picture* p) {
     if (e.kind == cvt::ELEMENT_STRING) return e.y + static_cast<int>(reinterpret_cast<const cvt::ElementString&>(e).box_height);
     if (!p) return e.y;
     switch (e.kind) {
-    case cvt::ELEMENT_NEEDLE: return e.y + std::max(p->width, p->height);   // turns about its pivot
+    case cvt::ELEMENT_NEEDLE: {   // turns about its pivot
+        int length = std::max(e.pivot_x, e.pivot_y);
+        return e.y + length + std::max(6, length / 5);
+    }
     case cvt::ELEMENT_MOVING_IMAGE: return e.y + BAND_HEIGHT;                // the window
     default: return e.y + p->height;
     }
@@ -443,6 +472,11 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                      depth <= unlit_end && u.count >= 2 &&
                      reinterpret_cast<const cvt::ElementIcon&>(e).switch_type != 0;
             u.overlay = face_overlay(e, depth, unlit_end, int(w.chain.size()));
+            // The host aims a needle's east at its scale table's points.
+            if (e.kind == cvt::ELEMENT_NEEDLE && reinterpret_cast<const cvt::ElementNeedle&>(e).scale &&
+                e.pivot_x <= e.pivot_y)
+                plan.violations.push_back(where(u) + " reads a scale table, but its pivot (" + std::to_string(e.pivot_x) +
+                                          ", " + std::to_string(e.pivot_y) + ") does not point its picture east");
             if (e.bitmap_id % 10 != 0) {
                 off_grid.push_back(u);
                 continue;
@@ -561,13 +595,18 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (e->kind == cvt::ELEMENT_NEEDLE && is_pointer(e)) continue;   // a knob's line, on no dial
             if (e->kind == cvt::ELEMENT_NEEDLE) {
                 const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(*e);
-                Dial dial{double(e->x), double(e->y), double(std::max(e->pivot_x, e->pivot_y)), {}, {}};
+                // The dial reaches as far as its needle; a bug stands on the bezel beyond the ticks.
+                const Art* art = art_of(e->bitmap_id);
+                int reach = std::max(e->pivot_x, e->pivot_y) - (art && art->control == Control::bug ? BUG_BEYOND_TICKS : 0);
+                Dial dial{double(e->x), double(e->y), double(reach), {}, {}, {}, art && art->control == Control::bank};
                 for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
                     const cvt::NeedleScalePoint& pt = n.scale[k];
                     dial.marks.push_back({double(pt.x), double(pt.y), pt.value});
                 }
-                if (const Art* a = art_of(e->bitmap_id); a && a->control == Control::scale)
-                    dial.labels = dial_labels(a->words, needles_of[e->bitmap_id]);
+                if (art && art->control == Control::scale) {
+                    dial.labels = dial_labels(art->words, needles_of[e->bitmap_id]);
+                    dial.arcs = dial_arcs(art->words, needles_of[e->bitmap_id]);
+                }
                 ++needles_of[e->bitmap_id];
                 auto& list = dials_of[id];
                 Dial* same = nullptr;
@@ -583,6 +622,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
                     if (dial.marks.size() > same->marks.size()) same->marks = dial.marks;
                     same->radius = std::max(same->radius, dial.radius);
                     if (same->labels.empty()) same->labels = dial.labels;
+                    if (same->arcs.empty()) same->arcs = dial.arcs;
                 }
             } else if (e->kind == cvt::ELEMENT_ICON && ((e->image_flags & cvt::IMAGE_BRIGHT) || is_lamp(e))) {
                 // A lamp's picture shows nothing when dark, also where this gauge's copy of it
@@ -726,6 +766,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         case cvt::ELEMENT_NEEDLE:
             p.look = Look::needle;
             p.pivot_x = e.pivot_x, p.pivot_y = e.pivot_y;
+            p.east = e.pivot_x > e.pivot_y;
             break;
         case cvt::ELEMENT_SLIDER: p.look = Look::slider; break;
         default: p.look = Look::still;

@@ -43,11 +43,15 @@ enum class Control {
     bar,          // a course deviation bar turned and moved by a sprite
     bug,          // a bug on a dial's rim, turned as a needle
     pole,         // a barber pole: a red and white striped pointer
+    bearing,      // a bearing pointer across a card, head and tail; `words` "single" or "double" bar
+    course,       // a course arrow across a card, clear at the middle where the deviation bar moves
+    bank,         // a bank pointer: a triangle at the rim, below the bank scale
     aircraft,     // the fixed aircraft symbol at a card's middle
     scale,        // the words of a needle's dial: "value=word" stands at that value; on a dial of
                   // a full turn (a clock's) plain words stand evenly round it from its first point;
-                  // "value=r:word" a red mark; needles of one picture on different scales take the
-                  // groups between ';' in chain order
+                  // "value=r:word" a red mark; "g:from..to" (or "a:", "r:") a coloured arc along the
+                  // scale; needles of one picture on different scales take the groups between ';'
+                  // in chain order
     pointer,      // the line on a knob that a needle turns: no dial under it, the knob painted on the panel
 };
 
@@ -64,6 +68,11 @@ struct Label {
     bool spaced = false;
     bool red = false;   // "r:word": a red mark, as at a limit
 };
+// A coloured band along a dial's scale, between two of its values.
+struct Arc {
+    double from = 0, to = 0;
+    Tint tint = Tint::green;
+};
 // A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
 // (none: the scale's own values). A needle about the pivot of another that reads a scale of its
 // own has a dial of its own, drawn on the other's face.
@@ -71,6 +80,8 @@ struct Dial {
     double x = 0, y = 0, radius = 0;
     std::vector<Mark> marks;
     std::vector<Label> labels;
+    std::vector<Arc> arcs;
+    bool bank = false;          // a bank pointer's: ticks at 10, 20, 30, 45 and 60 degrees either side of the top
     bool shared_face = false;   // one of several scales about one pivot, on one face
 };
 // The unlit face of a lamp or button, painted on the panel under it.
@@ -119,7 +130,10 @@ struct Picture {
     std::vector<Engraving> placards;  // a background's engraved words
     std::vector<Box> covers;          // what a background's unlit layer draws over it
     double span = 9;                  // a strip's value span (maximum - minimum)
-    int pivot_x = 0, pivot_y = 0;     // a needle's pivot in its picture
+    // A needle's pivot in its picture, at its middle; the picture points east from it when the
+    // pivot lies further along than down (every needle with a scale table), else up.
+    int pivot_x = 0, pivot_y = 0;
+    bool east = false;
 };
 
 struct Plan {

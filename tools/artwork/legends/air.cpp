@@ -30,14 +30,14 @@ constexpr Art arts[] = {
     {at("Apuins", 20), Control::scale, Tint::white,
      "10=0|313=20|616=40|929=60|1132=80|1300=100|1500=120;"
      "10=0|200=2|400=4|600=6|800=8|1000=10|1200=12|1500=15"},
-    // Tenths of a psi.
-    {at("Grdpsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|700=70"},
+    // Tenths of a psi, the duct's normal pressure in the green.
+    {at("Grdpsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|700=70|g:200..600"},
     {at("Ductc", 20), Control::scale, Tint::white, "0=0|20=20|40=40|60=60"},
     {at("Cabc", 20), Control::scale, Tint::white, "0=0|20=20|30=30|40=40|60=60"},
     // The selector's steps.
     {at("Tempset", 20), Control::scale, Tint::white, "0=0|3=3|6=6|9=9"},
     // Thousands of feet on the altitude pointer.
-    {at("Diffpress", 20), Control::scale, Tint::white, "0=0|50000=50"},
+    {at("Diffpress", 20), Control::scale, Tint::white, "0=0|25000=25|50000=50"},
     // Psi on the pressure needle: 10 is 0 psi, 100 is 10.
     {at("Diffpress", 30), Control::scale, Tint::white,
      "10=0|19=1|28=2|37=3|46=4|55=5|64=6|73=7|82=8|91=9|100=10"},
@@ -95,8 +95,8 @@ constexpr Placard placards[] = {
 
     {at("Cabc", 0), {21, 50, 28, 16}, "CABIN/°C"},
 
-    {at("Diffpress", 0), {34, 72, 48, 16}, "DIFF PRESS/PSI"},
-    {at("Diffpress", 0), {34, 89, 48, 9}, "ALT 1000 FT"},
+    {at("Diffpress", 0), {36, 72, 36, 16}, "DIFF PRESS/PSI"},
+    {at("Diffpress", 0), {36, 89, 44, 9}, "ALT 1000 FT"},
 
     {at("Cabvs", 0), {44, 31, 26, 16}, "CABIN/V∕S"},
 

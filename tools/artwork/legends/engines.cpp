@@ -4,11 +4,11 @@
 namespace artwork {
 namespace {
 // The dials' words at the scale values the needles use. Percent RPM to 100, red beyond; the
-// pressure ratio from 1.0 to 1.8; turbine gas temperature in hundreds of degrees,
+// pressure ratio from 1.0 to 1.8, its middle a tick only, clear of the RPM needle at rest; turbine gas temperature in hundreds of degrees,
 // its ends and middle; the oil column's
 // needles share a picture and take their groups in chain order: fuel temperature (400 is 0 degrees,
 // 0 is -40), oil temperature (16384 is 140 degrees) and oil pressure, 100 psi at full scale.
-constexpr std::string_view EPR_WORDS = "1=1.0|1.4=1.4|1.8=1.8";
+constexpr std::string_view EPR_WORDS = "1=1.0|1.4=|1.8=1.8";
 constexpr std::string_view RPM_WORDS = "0=0|20=20|40=40|60=60|80=80|100=100|105=r:";
 constexpr std::string_view COLUMN_WORDS =
     "0=-40|400=0|771=40|1143=|1514=120;"
@@ -36,20 +36,19 @@ constexpr Art arts[] = {
     {at("Fofire", 30), Control::lamp, Tint::red, "|ENG 1/FIRE", 64, 22},
 };
 
-// The dials' names sit where no needle sweeps: over the hub of the dials that turn through their
-// lower half, under it on the temperature dials that turn over the top; the pressure-ratio
-// pointers' names beside their small dials.
+// The dials' names sit where no needle sweeps: the RPM dials' above or beside them, under the hub
+// on the temperature dials that turn over the top; the pressure-ratio pointers' names beside their
+// small dials.
 constexpr Placard placards[] = {
-    {at("Engn1", 0), {28, 31, 20, 8}, "N1 %"},
-    {at("Engn1", 0), {104, 31, 20, 8}, "N1 %"},
+    {at("Engn1", 0), {60, 5, 32, 9}, "N1 %"},
     {at("Engn1", 0), {60, 81, 32, 10}, "EPR"},
 
     {at("Engtgt", 0), {24, 62, 28, 12}, "TGT/°C x 100"},
     {at("Engtgt", 0), {98, 62, 28, 12}, "TGT/°C x 100"},
 
-    {at("Eng1n2", 0), {29, 31, 20, 8}, "N2 %"},
+    {at("Eng1n2", 0), {1, 86, 20, 8}, "N2 %"},
     {at("Eng1n2", 0), {60, 86, 17, 8}, "EPR"},
-    {at("Eng2n2", 0), {29, 31, 20, 8}, "N2 %"},
+    {at("Eng2n2", 0), {1, 86, 20, 8}, "N2 %"},
     {at("Eng2n2", 0), {60, 86, 17, 8}, "EPR"},
 
     {at("Eng1ins", 0), {12, 7, 50, 12}, "ENG 1"},

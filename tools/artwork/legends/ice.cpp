@@ -17,8 +17,9 @@ constexpr Art arts[] = {
     {at("Aimain", 20), Control::toggle, Tint::white, "down|centre|up|centre"},
     {at("Aimain", 30), Control::toggle, Tint::white, "centre|up|down"},
 
-    // Dials: tenths of a psi and of a degree, 10 on the zero.
-    {at("Icepsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|600=60|700=70"},
+    // Dials: tenths of a psi and of a degree, 10 on the zero; the anti-ice air is normal in the
+    // green, too high in the red.
+    {at("Icepsi", 20), Control::scale, Tint::white, "10=0|200=20|400=40|600=60|700=70|g:300..600|r:700..1000"},
     {at("Airfoil", 20), Control::scale, Tint::white, "10=0|200=20|400=40|600=60|800=80|1000=100|1200=120"},
 };
 

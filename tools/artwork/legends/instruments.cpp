@@ -22,6 +22,12 @@ constexpr Art arts[] = {
     {at("Airspeed", 60), Control::pole, Tint::red, ""},
     {at("Altimeter", 80), Control::bug, Tint::amber, ""},
     {at("Radalt", 30), Control::bug, Tint::amber, ""},
+    {at("Hsi", 80), Control::bug, Tint::amber, ""},
+    {at("Hsi", 60), Control::course, Tint::amber, ""},
+    {at("Rmi", 70), Control::bearing, Tint::green, "single"},
+    {at("Rmi", 60), Control::bearing, Tint::amber, "double"},
+    {at("Adi", 110), Control::bank, Tint::white, ""},
+    {at("Adisafe", 30), Control::bank, Tint::white, ""},
 
     // The DME drums: a dash below 0.
     {at("Rmi", 80), Control::drum, Tint::white, "-|0|1|2|3|4|5|6|7|8|9"},
@@ -60,7 +66,7 @@ constexpr Art arts[] = {
     {at("Hsi", 140), Control::flag, Tint::green, "|MAG|HDG|NAV", 28, 14},
     {at("Adi", 20), Control::lamp, Tint::amber, "|CAUTION"},
     {at("Adi", 130), Control::lamp, Tint::amber, "DH"},
-    {at("Radalt", 20), Control::lamp, Tint::amber, "DH"},
+    {at("Radalt", 20), Control::lamp, Tint::amber, "DH", 16, 10},
     {at("Markers", 10), Control::lamp, Tint::white, "b:OM|a:MM|w:IM"},
 };
 
