@@ -44,6 +44,24 @@ private:
 //
 // A placed and updated gauge as the panel shows it. Under panel lights (TOKEN_PANEL_LIGHTS not
 // 0) the elements marked IMAGE_BRIGHT are drawn brighter.
+//
+// How the simulator moves pictures, x to the right and y down, the value of each axis times its
+// scale where the record has one:
+// - A slider's picture stands at the element's position shifted by the values: a positive value
+//   moves it right or down (the rising runway's 27 - radio height with scale -0.921 rises).
+// - A moving image's strip shows through its window (bitmap id + 1) at the element's position:
+//   at an axis's minimum the strip's top (left) edge lies on the window's, at its maximum its
+//   bottom (right) edge, linear between and held at the ends; a rising value from minimum to
+//   maximum moves the strip up (left), as a counter's drum rolls the next digit in from below.
+// - A sprite's picture sits under its window (bitmap id + 1) with its pivot at the window's
+//   centre. The values move the window across the picture: by x and y pixels along the picture's
+//   own axes and turned clockwise by the angle in degrees, so that the picture seen through it
+//   moves the other way and turns counter-clockwise. The HSI's card at angle = heading shows the
+//   heading at the top; its deviation bar at scale -1 lies along the course arrow, a needle that
+//   turns clockwise by course - heading; the attitude sphere at pitch (positive nose down) and
+//   -bank (positive left) shows the sky coming down as the nose rises and the horizon turning
+//   against the bank, with the bank pointer.
+// The window's clear pixels show what it moves or turns; the rest of it is drawn over.
 Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps);
 // Gauges side by side from the left, tops aligned, as on one panel.
 Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitmaps& bitmaps);

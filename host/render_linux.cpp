@@ -253,6 +253,9 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps)
             break;
         }
         case ELEMENT_SPRITE: {
+            // The values move the window across the picture: its centre to the picture's
+            // point pivot + (dx, dy), along the picture's own axes, and turned clockwise by the
+            // angle. Seen through it the picture goes the other way and turns counter-clockwise.
             const auto& s = reinterpret_cast<const ElementSprite&>(*e);
             const Image& card = bitmaps[e->bitmap_id];
             const Image& window = bitmaps[e->bitmap_id + 1];
@@ -260,8 +263,8 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps)
             double angle = c.shown(gauge, d, 2) * s.scale_angle * PI / 180;
             if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(angle)) break;
             through_window(cr, window, e->x, e->y, [&] {
-                paint(cr, card, e->x + window.width / 2.0 + dx, e->y + window.height / 2.0 + dy, bright, angle,
-                      e->pivot_x, e->pivot_y);
+                paint(cr, card, e->x + window.width / 2.0, e->y + window.height / 2.0, bright, -angle,
+                      e->pivot_x + dx, e->pivot_y + dy);
             }, bright);
             break;
         }

@@ -1,4 +1,6 @@
 // Controls: toggles, guards, knobs, levers, lamps, buttons, legends, flags and fire handles.
+#include <cstdlib>
+
 #include "pieces.h"
 
 namespace artwork::paint {
@@ -252,6 +254,20 @@ void flag(Pen& pen, const Picture& p) {
     if (words.empty()) return;
     double w = p.width, h = p.height;
     Colour ink = tint_colour(tint);
+    // ".N": nothing but a decimal point N pixels from the left, low in the window.
+    if (words[0] == '.' && words.size() > 1) return pen.circle(std::atof(words.c_str() + 1), h - 4.5, 1.3, ink);
+    // An inclinometer's glass: its tube's outline and the two lines the ball keeps between;
+    // "tube:lit" the outline lit from within.
+    if (words.rfind("tube", 0) == 0) {
+        Colour c = words == "tube:lit" ? BACKLIGHT_BRIGHT : ink;
+        cairo_set_line_width(pen.cr, 1);
+        pen.colour(c, 0.9);
+        pen.rounded(0.5, 2.5, w - 1, h - 3, (h - 3) / 2);
+        cairo_stroke(pen.cr);
+        if (words == "tube")
+            for (double x : {w / 2 - 6, w / 2 + 6}) pen.line(x, 2, x, h - 0.5, 1, c);
+        return;
+    }
     pen.rect(0, 0, w, h, {0.04, 0.04, 0.05});
     bool crossed = words == "X" || words.rfind("X:", 0) == 0;
     if (!crossed) return pen.text(words, -1, 0, w + 2, h, ink, h * 0.8);

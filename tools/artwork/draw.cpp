@@ -25,11 +25,18 @@ void draw_on(Pen& pen, const Picture& p) {
         else if (p.control == Control::disk)
             disk(pen, p);
         else if (p.control == Control::bar)
-            pen.rect(p.width / 2.0 - 1.5, p.height * 0.2, 3, p.height * 0.6, tint_colour(p.tint));
+            deviation_bar(pen, p);
+        else if (p.control == Control::sphere)
+            sphere(pen, p);
         else
             card(pen, p);
         break;
-    case Look::window: window(pen, p); break;
+    case Look::window:
+        if (p.control == Control::sphere)
+            sphere_window(pen, p);
+        else
+            window(pen, p);
+        break;
     case Look::slider: slider(pen, p); break;
     case Look::still: plain(pen, p); break;
     case Look::frame:
@@ -54,6 +61,7 @@ void draw_on(Pen& pen, const Picture& p) {
         case Control::compass:
         case Control::disk:
         case Control::bar:
+        case Control::sphere:
         case Control::bug:
         case Control::pole:
         case Control::bearing:

@@ -125,16 +125,19 @@ void needle(Pen& pen, const Picture& p) {
 
 void strip(Pen& pen, const Picture& p) {
     if (p.control == Control::compass) return compass_strip(pen, p);
-    double bw = double(p.width) / p.bands_x, bh = double(p.height) / p.bands_y;
     pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
-    for (int by = 0; by < p.bands_y; ++by)
-        for (int bx = 0; bx < p.bands_x; ++bx) {
-            int d = (p.bands_x > 1 ? bx : by) % 10;
-            // A strip may carry words of its own band by band: several digits in one window.
-            std::size_t band = std::size_t(p.bands_x > 1 ? bx : by);
-            std::string words = band < p.words.size() ? p.words[band] : std::to_string(d);
-            pen.text(words, bx * bw, by * bh, bw, bh, INK, bh * 0.8);
+    // Each number where the window's middle stands at its value (walk.cpp lays the strip out).
+    double h = p.window, travel = p.height - h;
+    for (int k = 0; k < p.bands_y; ++k) {
+        double middle = h / 2 + k * p.step / p.span * travel;
+        std::string words = std::size_t(k) < p.words.size() ? p.words[std::size_t(k)] : std::to_string(k % 10);
+        if (words.size() > 1 && words[0] == '.') {   // a number after a decimal point at its left, in the window
+            pen.circle(3.2, middle + h * 0.3, 1.2, INK);
+            pen.text(words.substr(1), 4, middle - h / 2, p.width - 4, h, INK, h * 0.7);
+            continue;
         }
+        pen.text(words, 0, middle - h / 2, p.width, h, INK, h * 0.8);
+    }
 }
 
 // One frame of a digit drum, in the strips' figures.
@@ -217,12 +220,33 @@ void window(Pen& pen, const Picture& p) {
     cairo_set_operator(pen.cr, CAIRO_OPERATOR_OVER);
 }
 
-// A pointer, to the right unless its words turn it: "up" or "left" toward the scale it reads.
+// A slider's picture, by its words: "up", "left" or "right" a pointer toward the scale it reads
+// (right unless told); "bar" a command bar filling the picture; "diamond" a deviation pointer;
+// "runway" the rising runway; "ball" an inclinometer's ball.
 void slider(Pen& pen, const Picture& p) {
     std::string way = p.words.empty() ? "" : p.words[0];
     double w = p.width, h = p.height;
-    pen.colour(INK);
-    if (way == "up") {
+    Colour c = tint_colour(p.tint);
+    if (way == "bar") return pen.rect(0, 0, w, h, c);
+    if (way == "ball") return pen.circle(w / 2, h / 2, std::min(w, h) / 2 - 0.5, c);
+    if (way == "runway") {
+        cairo_move_to(pen.cr, w * 0.3, 0.5);
+        cairo_line_to(pen.cr, w * 0.7, 0.5);
+        cairo_line_to(pen.cr, w - 0.5, h - 0.5);
+        cairo_line_to(pen.cr, 0.5, h - 0.5);
+        cairo_close_path(pen.cr);
+        pen.colour(c);
+        cairo_fill(pen.cr);
+        pen.line(w / 2, 2, w / 2, h - 2, 1, FACE);
+        return;
+    }
+    pen.colour(c);
+    if (way == "diamond") {
+        cairo_move_to(pen.cr, w / 2, 0);
+        cairo_line_to(pen.cr, w, h / 2);
+        cairo_line_to(pen.cr, w / 2, h);
+        cairo_line_to(pen.cr, 0, h / 2);
+    } else if (way == "up") {
         cairo_move_to(pen.cr, w / 2.0, 0);
         cairo_line_to(pen.cr, w, h);
         cairo_line_to(pen.cr, 0, h);
@@ -237,6 +261,11 @@ void slider(Pen& pen, const Picture& p) {
     }
     cairo_close_path(pen.cr);
     cairo_fill(pen.cr);
+}
+
+// The course deviation bar: upright along the course arrow at rest, in the middle of its picture.
+void deviation_bar(Pen& pen, const Picture& p) {
+    pen.rect(p.width / 2.0 - 1.5, p.height * 0.22, 3, p.height * 0.56, tint_colour(p.tint));
 }
 
 }  // namespace artwork::paint

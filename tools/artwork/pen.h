@@ -38,6 +38,7 @@ inline Colour tint_colour(Tint t) {
     case Tint::green: return {0.25, 0.90, 0.38};
     case Tint::red: return {0.90, 0.16, 0.12};
     case Tint::blue: return {0.35, 0.70, 1.0};
+    case Tint::magenta: return {0.95, 0.30, 0.90};
     case Tint::white: break;
     }
     return {0.97, 0.97, 0.92};

@@ -41,6 +41,11 @@ void aircraft(Pen& pen, const Picture& p);
 void disk(Pen& pen, const Picture& p);
 void window(Pen& pen, const Picture& p);
 void slider(Pen& pen, const Picture& p);
+void deviation_bar(Pen& pen, const Picture& p);
+
+// attitude.cpp
+void sphere(Pen& pen, const Picture& p);
+void sphere_window(Pen& pen, const Picture& p);
 
 // bmp.cpp
 // Nearest palette entry for every colour of five bits a channel.

@@ -281,10 +281,6 @@ constexpr int BUG_BEYOND_TICKS = 13;
 
 int side(int v) { return std::clamp(v, 1, MAX_SIDE); }
 
-bool moves_along_x(const cvt::ElementMovingImage& m) {
-    return m.callback_x || m.source_x.token || m.min_x != m.max_x;
-}
-
 // The picture an element names, sized from the element and, for an icon, from the mouse areas
 // of the control it shows.
 void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
@@ -321,9 +317,8 @@ void size_for(const Use& u, const std::vector<Box>& covered, Picture& p) {
         p.height = 12;
         break;
     case cvt::ELEMENT_MOVING_IMAGE:
-        p.bands_x = moves_along_x(reinterpret_cast<const cvt::ElementMovingImage&>(e)) ? 10 : 1;
         p.bands_y = 10;
-        p.width = BAND_WIDTH * p.bands_x;
+        p.width = BAND_WIDTH;
         p.height = BAND_HEIGHT * p.bands_y;
         break;
     case cvt::ELEMENT_SPRITE:
@@ -376,6 +371,36 @@ const Box* cap_of(const ElementBase& e, const Picture& legend, const std::vector
     return nullptr;
 }
 
+// A strip's numbers, from its minimum at the top: the host shows the strip's top edge in the
+// window at the minimum and its bottom edge at the maximum, so the number for value v stands
+// at window / 2 + (v - minimum) / span x (height - window). A digit drum's numbers are a power
+// of ten apart (1 on 0 to 9.9, 10 on 0 to 99, 100 on 0 to 999); one that rolls past its last
+// digit carries the first again beyond its maximum. Words given stand one a number, as far apart
+// as fills the span unless they are its digits.
+void lay_out_strip(const cvt::ElementMovingImage& m, const Art* art, Picture& p) {
+    p.span = std::abs(m.max_y - m.min_y) > 0 ? std::abs(m.max_y - m.min_y) : 9;
+    double step = std::pow(10.0, std::ceil(std::log10(p.span) - 1e-9) - 1);
+    int numbers = int(std::floor(p.span / step + 1e-9)) + 1;
+    if (p.span / step > 9.5 && numbers < 11) numbers = 11;   // the first digit again
+    if (art && p.words.size() > 1) {
+        int given = int(p.words.size());
+        bool digits = std::abs((given - 1) * step - std::ceil(p.span / step - 1e-9) * step) < 1e-9;
+        if (!digits) step = p.span / (given - 1);
+        numbers = given;
+    }
+    p.step = step;
+    p.bands_y = numbers;
+    p.window = BAND_HEIGHT;
+    // A drum whose numbers are spelled out, as wide as its longest.
+    if (art && art->control == Control::drum) {
+        std::size_t longest = 1;
+        for (const std::string& w : p.words) longest = std::max(longest, w.size() - (w.starts_with('.') ? 1 : 0));
+        p.width = BAND_WIDTH * static_cast<int>(longest);
+    }
+    if (art && art->width > 0) p.width = art->width;   // as wide as its window
+    p.height = BAND_HEIGHT + int(std::lround(BAND_HEIGHT * p.span / step));
+}
+
 // How far down the gauge an element reaches, for the height of its background.
 int bottom_of(const ElementBase& e, const Picture* p) {
     if (e.kind == cvt::ELEMENT_STRING) return e.y + static_cast<int>(reinterpret_cast<const cvt::ElementString&>(e).box_height);
@@ -386,6 +411,7 @@ int bottom_of(const ElementBase& e, const Picture* p) {
         return e.y + length + std::max(6, length / 5);
     }
     case cvt::ELEMENT_MOVING_IMAGE: return e.y + BAND_HEIGHT;                // the window
+    case cvt::ELEMENT_SPRITE: return e.y + (e.pivot_x > 0 ? 2 * e.pivot_x : p->height);   // its window
     default: return e.y + p->height;
     }
 }
@@ -695,7 +721,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
         if (sized.count(&e)) {
             Picture s = sized[&e];
             p.width = s.width, p.height = s.height, p.parts = s.parts;
-            p.bands_x = s.bands_x, p.bands_y = s.bands_y;
+            p.bands_y = s.bands_y;
         }
         if (!art && e.kind == cvt::ELEMENT_ICON) {
             // Drawn from the records alone: a lamp, a switch of two positions or a selector.
@@ -725,20 +751,7 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             p.look = e.kind == cvt::ELEMENT_SPRITE ? Look::card : Look::strip;
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
                 const auto& m = reinterpret_cast<const cvt::ElementMovingImage&>(e);
-                p.span = std::abs(m.max_y - m.min_y) > 0 ? std::abs(m.max_y - m.min_y) : 9;
-                // A drum that rolls through its whole span carries the first digit again
-                // at the end.
-                if (p.span > 9.5) p.bands_y = 11;
-                // A strip whose words are given has a band for each: 000 to 900 in ten.
-                if (art && p.words.size() > 1) p.bands_y = int(p.words.size());
-                // A drum whose row spells out its bands, as wide as its longest number.
-                if (art && art->control == Control::drum) {
-                    p.bands_y = static_cast<int>(p.words.size());
-                    std::size_t longest = 1;
-                    for (const std::string& w : p.words) longest = std::max(longest, w.size());
-                    p.width = BAND_WIDTH * static_cast<int>(longest);
-                }
-                p.height = BAND_HEIGHT * p.bands_y;
+                lay_out_strip(m, art, p);
             }
             // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.
             constexpr int COMPASS_WINDOW = 51;
@@ -746,12 +759,19 @@ Plan plan_pictures(std::span<GaugeHeader* const> gauges) {
             if (compass_strip) {
                 p.width = 360 + COMPASS_WINDOW;
                 p.height = BAND_HEIGHT;
-                p.bands_x = p.bands_y = 1;
+                p.bands_y = 1;
             }
+            if (e.kind == cvt::ELEMENT_SPRITE) p.step = std::abs(reinterpret_cast<const cvt::ElementSprite&>(e).scale_y);
             plan.pictures.push_back(p);
             Picture window = p;
             window.id = id + 1;
             window.look = Look::window;
+            if (e.kind == cvt::ELEMENT_SPRITE) {
+                // The window is round the point the picture turns about, and a card or a bar
+                // needs none: they show whole, over what lies under them.
+                if (e.pivot_x > 0) window.width = window.height = side(2 * e.pivot_x);
+                window.black = p.control == Control::compass || p.control == Control::bar;
+            }
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
                 // A strip of several digits a band is seen through a window as wide as it.
                 window.width = compass_strip                              ? COMPASS_WINDOW

@@ -41,6 +41,8 @@ enum class Control {
     compass,      // a compass card turned by a sprite, or a compass strip moved along
     disk,         // a plain disk turned by a sprite
     bar,          // a course deviation bar turned and moved by a sprite
+    sphere,       // an attitude sphere moved and turned by a sprite: sky over ground, a pitch
+                  // ladder; its window the round opening, the bank scale and the miniature aircraft
     bug,          // a bug on a dial's rim, turned as a needle
     pole,         // a barber pole: a red and white striped pointer
     bearing,      // a bearing pointer across a card, head and tail; `words` "single" or "double" bar
@@ -55,7 +57,7 @@ enum class Control {
     pointer,      // the line on a knob that a needle turns: no dial under it, the knob painted on the panel
 };
 
-enum class Tint { white, amber, green, red, blue };
+enum class Tint { white, amber, green, red, blue, magenta };
 
 // A scale point of a needle, in the picture's pixels.
 struct Mark {
@@ -104,7 +106,7 @@ enum class Look {
     frame,        // frame `frame` of an icon of `frames`
     face,         // frame `frame` of an instrument face's backlight overlay: off, dim, bright
     needle,
-    strip,        // a moving image's strip: `bands_x` by `bands_y` digit bands
+    strip,        // a moving image's strip: `bands_y` numbers, `step` apart in value
     card,         // the picture a sprite moves and turns
     window,       // the window a strip or card shows through
     slider,
@@ -115,7 +117,7 @@ struct Picture {
     s32 id = 0;
     Look look = Look::still;
     int frame = 0, frames = 1;
-    int bands_x = 1, bands_y = 1;
+    int bands_y = 1;
     int width = 0, height = 0;
     bool black = false;       // wholly black: nothing shown
     bool lamp = false;        // glows by itself (an icon bright in the unlit layer)
@@ -130,6 +132,9 @@ struct Picture {
     std::vector<Engraving> placards;  // a background's engraved words
     std::vector<Box> covers;          // what a background's unlit layer draws over it
     double span = 9;                  // a strip's value span (maximum - minimum)
+    double step = 1;                  // the value from one of a strip's numbers to the next; a
+                                      // sphere's pixels a degree of pitch
+    int window = 20;                  // the height of the window a strip shows through
     // A needle's pivot in its picture, at its middle; the picture points east from it when the
     // pivot lies further along than down (every needle with a scale table), else up.
     int pivot_x = 0, pivot_y = 0;

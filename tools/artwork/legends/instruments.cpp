@@ -29,13 +29,36 @@ constexpr Art arts[] = {
     {at("Adi", 110), Control::bank, Tint::white, ""},
     {at("Adisafe", 30), Control::bank, Tint::white, ""},
 
+    // The altimeter's counter: its tens roll through 00 to 90 and over to 00 again, in a window
+    // narrow enough to leave the pointer room; the settings' two last digits, 00 to 99.
+    {at("Altimeter", 100), Control::drum, Tint::white, "00|10|20|30|40|50|60|70|80|90|00", 22},
+    {at("Altimeter", 50), Control::drum, Tint::white,
+     "00|01|02|03|04|05|06|07|08|09|10|11|12|13|14|15|16|17|18|19|"
+     "20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38|39|"
+     "40|41|42|43|44|45|46|47|48|49|50|51|52|53|54|55|56|57|58|59|"
+     "60|61|62|63|64|65|66|67|68|69|70|71|72|73|74|75|76|77|78|79|"
+     "80|81|82|83|84|85|86|87|88|89|90|91|92|93|94|95|96|97|98|99"},
+
     // The DME drums: a dash below 0.
     {at("Rmi", 80), Control::drum, Tint::white, "-|0|1|2|3|4|5|6|7|8|9"},
-    {at("Rmi", 90), Control::drum, Tint::white, "-|0|1|2|3|4|5|6|7|8|9"},
+    {at("Rmi", 90), Control::drum, Tint::white, "-|.0|.1|.2|.3|.4|.5|.6|.7|.8|.9"},   // tenths, after the point
 
     // The inclinometer: its light and glass leave the ball in view.
-    {at("Adi", 150), Control::flag, Tint::white, "|"},
-    {at("Adi", 160), Control::flag, Tint::white, ""},
+    {at("Adi", 150), Control::flag, Tint::white, "|tube:lit", 52, 14},
+    {at("Adi", 160), Control::flag, Tint::white, "tube", 52, 14},
+
+    // The spheres and what the sliders over them show: the flight director's command bars, the
+    // localizer and glide-slope pointers, the speed pointer, the rising runway and the ball.
+    {at("Adi", 30), Control::sphere, Tint::white, ""},
+    {at("Adisafe", 10), Control::sphere, Tint::white, ""},
+    {at("Adi", 50), Control::plain, Tint::magenta, "bar", 60, 3},
+    {at("Adi", 60), Control::plain, Tint::magenta, "bar", 3, 60},
+    {at("Adi", 70), Control::plain, Tint::white, "left", 10, 12},
+    {at("Adi", 80), Control::plain, Tint::white, "diamond", 12, 6},
+    {at("Adi", 90), Control::plain, Tint::green, "runway", 30, 10},
+    {at("Adi", 120), Control::plain, Tint::white, "right", 10, 12},
+    {at("Adi", 140), Control::plain, Tint::white, "ball", 12, 12},
+    {at("Hsi", 110), Control::plain, Tint::white, "left", 10, 12},
 
     // Cards turned by the sprites.
     {at("Rmi", 20), Control::compass, Tint::white, ""},
@@ -48,7 +71,7 @@ constexpr Art arts[] = {
     // Flags on the faces: the RMI's crossed out in red where its pointer is not to be trusted.
     {at("Rmi", 40), Control::flag, Tint::red, "X|", 14, 14},
     {at("Rmi", 50), Control::flag, Tint::red, "X|", 14, 14},
-    {at("Altimeter", 40), Control::flag, Tint::white, "27|28|29|30|31|32", 14, 16},
+    {at("Altimeter", 40), Control::flag, Tint::white, "27.|28.|29.|30.|31.|32.", 14, 16},
     {at("Altimeter", 110), Control::flag, Tint::amber, "|NEG", 26, 14},
     {at("Altimeter", 120), Control::flag, Tint::red, "PWR|", 26, 14},
     {at("Vsitcas", 30), Control::flag, Tint::red, "PWR|", 26, 14},
@@ -73,7 +96,7 @@ constexpr Art arts[] = {
 // Knobs the records draw no picture of, and what the dials are.
 constexpr Placard placards[] = {
     {at("Altimeter", 0), {0, 96, 40, 20}, "", Control::knob},
-    {at("Altimeter", 0), {31, 108, 24, 8}, "BARO"},
+    {at("Altimeter", 0), {31, 106, 30, 10}, "BARO"},
     {at("Altimeter", 0), {77, 96, 40, 20}, "", Control::knob},
     {at("Altimeter", 0), {63, 110, 22, 8}, "BUG"},
     {at("Airspeed", 0), {0, 0, 20, 20}, "", Control::knob},
@@ -91,6 +114,8 @@ constexpr Placard placards[] = {
     {at("Radalt", 0), {64, 91, 20, 7}, "DH"},
     {at("Clock", 0), {70, 80, 20, 14}, "", Control::knob},
     {at("Hsi", 0), {122, 156, 24, 9}, "CRS"},
+    {at("Adi", 0), {2, 70, 14, 10}, "F"},                      // the speed pointer's scale
+    {at("Adi", 0), {2, 102, 14, 10}, "S"},
     {at("Flapind", 0), {20, 44, 30, 9}, "FLAPS"},
     {at("Vsitcas", 0), {36, 61, 33, 14}, "VERT SPEED/x1000 FPM"},
     {at("Oat", 0), {20, 52, 26, 9}, "OAT \u00B0C"},

@@ -18,11 +18,11 @@ constexpr auto joined(const std::array<T, N>&... parts) {
     return out;
 }
 
-// A NAV or COM head's windows: the leading 1, the window crossed out with the avionics off, the
-// FAIL flag with the battery off.
-constexpr std::array<Art, 3> window_rows(std::string_view head, int width = WINDOW_W) {
+// A NAV or COM head's windows: the leading 1, the decimal point between the second and the third
+// drum that the avionics off cross out, the FAIL flag with the battery off.
+constexpr std::array<Art, 3> window_rows(std::string_view head, int width = WINDOW_W, std::string_view cover = ".43|X") {
     return {{{at(head, 10), Control::flag, Tint::white, "|1", 10, WINDOW_H},
-             {at(head, 40), Control::flag, Tint::white, "|X", width, WINDOW_H},
+             {at(head, 40), Control::flag, Tint::white, cover, width, WINDOW_H},
              {at(head, 50), Control::flag, Tint::red, "FAIL|", width, WINDOW_H}}};
 }
 
@@ -56,7 +56,7 @@ constexpr auto own_rows = std::to_array<Art>({
 });
 
 constexpr auto arts = joined(window_rows("Vhf1nav"), nav_test_rows("Vhf1nav"), window_rows("Vhf2nav"),
-                             nav_test_rows("Vhf2nav"), window_rows("Nav1rad", NARROW_WINDOW_W), nav_test_rows("Nav1rad"),
+                             nav_test_rows("Vhf2nav"), window_rows("Nav1rad", NARROW_WINDOW_W, ".40|X"), nav_test_rows("Nav1rad"),
                              window_rows("Comm"), own_rows);
 
 // The two wide NAV heads, one layout: the windows' names, the transfer switch, the knob pairs, the
