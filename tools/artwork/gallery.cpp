@@ -1,10 +1,11 @@
-// cvt_gallery [--module PATH] [--sources DIR] ART OUTDIR
+// cvt_gallery [--module PATH] [--sources DIR] [--panel PANEL_CFG] ART OUTDIR
 //
 // Renders the gauges of the built Linux module with the pictures in ART/bmp into OUTDIR and
 // writes OUTDIR/index.html: a contents list, then each section of the page (every gauge by
-// subsystem, by day and by night; the flight instruments through a table of states). The
-// subsystems are the folders of DIR (the library's sources) that hold a file named after the
-// gauge, whose opening line says what the gauge is.
+// subsystem, by day and by night; the flight instruments through a table of states; with
+// --panel, every window of that panel.cfg composed as the simulator shows it). The subsystems
+// are the folders of DIR (the library's sources) that hold a file named after the gauge, whose
+// opening line says what the gauge is.
 #include "gallery.h"
 
 #include <cstdio>
@@ -99,11 +100,13 @@ int main(int argc, char** argv) {
             setup.module = argv[++i];
         else if (arg == "--sources" && i + 1 < argc)
             setup.sources = argv[++i];
+        else if (arg == "--panel" && i + 1 < argc)
+            setup.panel_cfg = argv[++i];
         else
             rest.push_back(arg);
     }
     if (rest.size() != 2 || rest[0].empty() || rest[0][0] == '-' || rest[1].empty() || rest[1][0] == '-') {
-        std::fprintf(stderr, "usage: cvt_gallery [--module PATH] [--sources DIR] ART OUTDIR\n");
+        std::fprintf(stderr, "usage: cvt_gallery [--module PATH] [--sources DIR] [--panel PANEL_CFG] ART OUTDIR\n");
         return 2;
     }
     setup.out = rest[1];
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
         fs::create_directories(setup.out);
 
         // The page's sections in order; each is a function of the setup.
-        const std::vector<std::function<Section(const Setup&)>> makers = {gauges_section, flight_section};
+        std::vector<std::function<Section(const Setup&)>> makers = {gauges_section, flight_section};
+        if (!setup.panel_cfg.empty()) makers.push_back(windows_section);
         std::vector<Section> sections;
         for (const auto& make : makers) sections.push_back(make(setup));
 

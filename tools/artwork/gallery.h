@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 struct Setup {
     std::string module;
     fs::path sources;          // the library's sources: a folder per subsystem
+    fs::path panel_cfg;        // a panel.cfg whose windows are shown composed, or none
     fs::path out;              // the page and its pictures
     host::Bitmaps* bitmaps = nullptr;
     std::vector<std::string> gauges;   // the module's gauges in table order
@@ -60,5 +61,7 @@ struct Section {
 Section gauges_section(const Setup& setup);
 // The flight instruments through a table of headings, altitudes, attitudes and speeds.
 Section flight_section(const Setup& setup);
+// Every window of the panel.cfg composed as the simulator shows it.
+Section windows_section(const Setup& setup);
 
 }  // namespace gallery
