@@ -269,6 +269,39 @@ TEST(AttitudeSpheres, ShowSkyAndGroundWhereTheAttitudePutsThem) {
     }
 }
 
+TEST(AttitudeSpheres, FillTheirOpeningToTheEndsOfTheirPitchTravel) {
+    // Wherever the window's opening is clear the sphere must show: no pixel there is the face
+    // under it. The pitch is held at 45 degrees either way, so 50 must look as 45 does.
+    const f64 pitches[] = {-50, -45, -25, 25, 45, 50}, banks[] = {0, 30, -30, 60, -60};
+    for (const char* gauge : {"Adi", "Adisafe"}) {
+        host::Cockpit c;
+        c.place(gauge);
+        const ElementBase* sphere = nullptr;
+        for (int d = 1; d < c.chain_length(gauge) && !sphere; ++d)
+            if (c.element(gauge, d)->kind == ELEMENT_SPRITE) sphere = c.element(gauge, d);
+        ASSERT_NE(sphere, nullptr);
+        host::Bitmaps bitmaps(art() / "bmp");
+        const host::Image& face = bitmaps[c.element(gauge, 0)->bitmap_id];
+        const host::Image& window = bitmaps[sphere->bitmap_id + 1];
+        std::vector<std::pair<int, int>> opening;   // in the gauge's pixels
+        for (int j = 0; j < window.height; ++j)
+            for (int i = 0; i < window.width; ++i)
+                if (window.at(i, j) == 0) opening.emplace_back(sphere->x + i, sphere->y + j);
+        ASSERT_GT(opening.size(), std::size_t(window.width * window.height / 2)) << "a round opening";
+        for (f64 pitch : pitches)
+            for (f64 bank : banks) {
+                SCOPED_TRACE(std::string(gauge) + ": pitch " + std::to_string(pitch) + ", bank " + std::to_string(bank));
+                c.set(TOKEN_ATTITUDE_PITCH, pitch);
+                c.set(TOKEN_ATTITUDE_BANK, bank);
+                c.update();
+                host::Image im = host::render_gauge(c, gauge, bitmaps);
+                int bare = 0;
+                for (auto [x, y] : opening) bare += im.at(x, y) == 0 || im.at(x, y) == face.at(x, y);
+                EXPECT_EQ(bare, 0) << "pixels of the opening the sphere leaves bare";
+            }
+    }
+}
+
 // ---- sliders over the sphere ------------------------------------------------------------------
 
 // The mean row of a colour's pixels in columns `from` to `to` on the sphere (with `rows` false,
