@@ -19,6 +19,7 @@
 #include "draw.h"
 #include "frame/gauge.h"
 #include "render.h"
+#include "resources/pictures.h"
 #include "walk.h"
 
 namespace {
@@ -160,6 +161,60 @@ TEST(DeviationBar, LiesAlongTheCourseArrowAndMovesAcrossIt) {
                      along = (b.x - 91) * std::sin(a) - (b.y - 91) * std::cos(a);
         EXPECT_NEAR(across, k.cdi * 127 * 0.14, 1.5) << "to the right of the arrow";
         EXPECT_NEAR(along, 0, 1.5);
+    }
+}
+
+// ---- the RMI's source knobs -------------------------------------------------------------------
+
+// The pixels of an icon's frame that the drawn gauge does not show as the frame draws them.
+int hidden_pixels(const host::Image& gauge, const ElementBase& icon, const host::Image& frame) {
+    int n = 0;
+    for (int j = 0; j < frame.height; ++j)
+        for (int i = 0; i < frame.width; ++i)
+            if (frame.at(i, j) != 0) n += gauge.at(icon.x + i, icon.y + j) != frame.at(i, j);
+    return n;
+}
+
+TEST(RmiKnobs, ShowWholeAndEachAreaTurnsTheKnobUnderIt) {
+    // With distances in both DME windows and the pointers on their bearings, a knob's every
+    // pixel shows in either position, and a click on its area turns that knob and no other.
+    host::Cockpit c;
+    c.place("Rmi");
+    c.set(TOKEN_DME1_DISTANCE, 188.8);
+    c.set(TOKEN_DME2_DISTANCE, 188.8);
+    c.set(TOKEN_NAV1_BEARING, 225);
+    c.set(TOKEN_ADF_BEARING, 135);
+    c.set(TOKEN_NAV2_BEARING, 225);
+    c.update();
+    std::vector<int> knobs;   // depths in the unlit layer
+    for (int d = 1; d < c.chain_length("Rmi") && knobs.size() < 2; ++d)
+        if (c.element("Rmi", d)->bitmap_id == pictures::ROTARY_KNOB) knobs.push_back(d);
+    ASSERT_EQ(knobs.size(), 2u);
+    ASSERT_EQ(c.area_count("Rmi"), 2);
+    host::Bitmaps bitmaps(art() / "bmp");
+    for (int a = 0; a < 2; ++a) {
+        SCOPED_TRACE("area " + std::to_string(a));
+        const double before[] = {c.shown("Rmi", knobs[0]), c.shown("Rmi", knobs[1])};
+        ASSERT_TRUE(c.click("Rmi", a));
+        c.update();
+        const host::Image im = drawn(c, "Rmi");
+        int turned = -1;
+        for (int k = 0; k < 2; ++k) {
+            const ElementBase& knob = *c.element("Rmi", knobs[std::size_t(k)]);
+            const double frame = c.shown("Rmi", knobs[std::size_t(k)]);
+            EXPECT_EQ(hidden_pixels(im, knob, bitmaps[knob.bitmap_id + s32(frame)]), 0) << "knob at depth " << knobs[std::size_t(k)];
+            if (frame != before[k]) {
+                EXPECT_EQ(turned, -1) << "one knob turns";
+                turned = k;
+            }
+        }
+        ASSERT_NE(turned, -1);
+        const ElementBase& knob = *c.element("Rmi", knobs[std::size_t(turned)]);
+        const host::Image& picture = bitmaps[knob.bitmap_id];
+        const MouseArea& box = c.area("Rmi", a);
+        const int mx = knob.x + picture.width / 2, my = knob.y + picture.height / 2;
+        EXPECT_TRUE(mx > box.x && mx < box.x + box.width && my > box.y && my < box.y + box.height)
+            << "the knob's middle in its area";
     }
 }
 
