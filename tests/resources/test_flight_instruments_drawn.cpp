@@ -278,6 +278,50 @@ TEST(AltimeterDrums, ReadTheAltitude) {
     }
 }
 
+// The pixels of a drum's window that show neither the window nor the strip where it stands best
+// (a channel off by more than a blend of neighbouring rows would make it).
+int covered_pixels(const host::Image& gauge, const ElementMovingImage& m, host::Bitmaps& bitmaps) {
+    const host::Image& strip = bitmaps[m.base.bitmap_id];
+    const host::Image& window = bitmaps[m.base.bitmap_id + 1];
+    auto off = [&](int o, int i, int j) {
+        u32 want = window.at(i, j) != 0 ? window.at(i, j) : strip.at(i, o + j), got = gauge.at(m.base.x + i, m.base.y + j);
+        int d = 0;
+        for (int s : {0, 8, 16}) d = std::max(d, std::abs(channel(want, s) - channel(got, s)));
+        return d > 24;
+    };
+    int least = window.width * window.height;
+    for (int o = 0; o + window.height <= strip.height; ++o) {
+        int n = 0;
+        for (int j = 0; j < window.height; ++j)
+            for (int i = 0; i < window.width; ++i) n += off(o, i, j);
+        least = std::min(least, n);
+    }
+    return least;
+}
+
+TEST(AltimeterDrums, TheHubLeavesTheCounterClear) {
+    // With the pointer straight up, its body and counterweight stand in line with the hub, so
+    // nothing of it may lie over a drum's window.
+    host::Cockpit c;
+    c.place("Altimeter");
+    c.set(TOKEN_BATTERY_MASTER, 1);
+    host::Bitmaps bitmaps(art() / "bmp");
+    for (f64 feet : {5000.0, 18000.0}) {
+        SCOPED_TRACE(std::to_string(feet) + " ft");
+        c.set(TOKEN_ALTITUDE, feet);
+        c.update();
+        host::Image im = host::render_gauge(c, "Altimeter", bitmaps);
+        int drums = 0;
+        for (int d = 1; d < c.chain_length("Altimeter") && drums < 4; ++d) {
+            const auto* m = reinterpret_cast<const ElementMovingImage*>(c.element("Altimeter", d));
+            if (m->base.kind != ELEMENT_MOVING_IMAGE || m->source_y.token != TOKEN_ALTITUDE) continue;
+            ++drums;
+            EXPECT_EQ(covered_pixels(im, *m, bitmaps), 0) << "the drum at x " << m->base.x;
+        }
+        EXPECT_EQ(drums, 4);
+    }
+}
+
 // ---- the attitude spheres ---------------------------------------------------------------------
 
 bool sky(u32 p) { return channel(p, 0) > 150 && channel(p, 16) < 100; }
