@@ -9,9 +9,10 @@ using namespace cvt;
 constexpr s32 P = pictures_of("Apalt");
 
 constexpr auto layer = elements(
-    digit_drum(P + 10, 10, 12, TOKEN_AP_ALTITUDE_SELECT, drum_digit<4>),
-    digit_drum(P + 10, 24, 12, TOKEN_AP_ALTITUDE_SELECT, drum_digit<3>),
-    digit_drum(P + 20, 38, 12, TOKEN_AP_ALTITUDE_SELECT, drum_rolling<3>, 900),   // the last three digits
+    // The selector's counter fails as the instruments' drums do.
+    digit_drum(P + 10, 10, 12, TOKEN_AP_ALTITUDE_SELECT, drum_digit<4>, 9, FAIL_2),
+    digit_drum(P + 10, 24, 12, TOKEN_AP_ALTITUDE_SELECT, drum_digit<3>, 9, FAIL_2),
+    digit_drum(P + 20, 38, 12, TOKEN_AP_ALTITUDE_SELECT, drum_rolling<3>, 900, FAIL_2),   // the last three digits
     Icon{.id = P + 30, .x = 8, .y = 10, .token = TOKEN_BATTERY_MASTER, .dim_when_lit = true});   // power mask
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);

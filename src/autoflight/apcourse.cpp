@@ -12,10 +12,11 @@ constexpr s32 P = pictures_of("Apcourse");
 f64 GAUGE_CALL vertical_speed_wheel(ElementBase* e) {
     return clamp_dial(as<ElementMovingImage>(e).source_y.value, -6200, 6200, 0);
 }
+f64 GAUGE_CALL wheel_across(ElementBase*) { return 0; }   // the wheel turns about one axis
 f64 GAUGE_CALL nav_source_lamp(ElementBase*) { return nav_source_gps; }
 
 constexpr auto layer = elements(
-    MovingImage{.id = P + 10, .x = 140, .y = 10, .min_y = 6300, .max_y = -6300, .show_y = vertical_speed_wheel,
+    MovingImage{.id = P + 10, .x = 140, .y = 10, .min_y = 6300, .max_y = -6300, .show_x = wheel_across, .show_y = vertical_speed_wheel,
                 .token_y = TOKEN_AP_VS_SELECT},
     Icon{.id = P + 20, .x = 90, .y = 12, .show = nav_source_lamp, .token = TOKEN_GPS_DRIVES_NAV,
          .bright = true},                                                                     // NAV source

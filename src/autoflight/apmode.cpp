@@ -81,9 +81,10 @@ s32 GAUGE_CALL alt_hold_click(PixelPoint*, u32) {
 }
 
 constexpr auto layer = elements(
-    digit_drum(P + 10, 140, 14, TOKEN_AP_AIRSPEED_SELECT, drum_digit<2>),     // selected airspeed
-    digit_drum(P + 10, 154, 14, TOKEN_AP_AIRSPEED_SELECT, drum_digit<1>),
-    digit_drum(P + 10, 168, 14, TOKEN_AP_AIRSPEED_SELECT, drum_rolling<1>),
+    // The speed counter fails as the instruments' drums do.
+    digit_drum(P + 10, 140, 14, TOKEN_AP_AIRSPEED_SELECT, drum_digit<2>, 9, FAIL_2),     // selected airspeed
+    digit_drum(P + 10, 154, 14, TOKEN_AP_AIRSPEED_SELECT, drum_digit<1>, 9, FAIL_2),
+    digit_drum(P + 10, 168, 14, TOKEN_AP_AIRSPEED_SELECT, drum_rolling<1>, 9, FAIL_2),
     Icon{.id = pictures::TOGGLE_SWITCH, .x = 96, .y = 12, .show = alt_hold_switch},   // ALT HOLD
     Icon{.id = P + 20, .x = 20, .y = 8, .frames = 6, .show = mode_selector});       // mode selector
 

@@ -22,6 +22,7 @@
 #include "frame/conventions.h"
 #include "frame/gauge_list.h"
 #include "frame/records.h"
+#include "resources/pictures.h"
 
 namespace cvt {
 
@@ -42,6 +43,8 @@ constexpr Fail fail(u32 first_action, u32 key2, u32 action2, u32 key3, u32 actio
 constexpr Fail NO_FAIL{};
 constexpr Fail FAIL_2 = fail(2);
 constexpr Fail FAIL_3 = fail(3);
+// An icon's list by what it shows (icon_failures), where its gauge gives none of its own.
+constexpr Fail BY_PICTURE{.count = 0xFF};
 
 // Lit copies carry a list whether or not the unlit element does, with action 3 first.
 constexpr Fail lit_failures(Fail f) {
@@ -93,23 +96,41 @@ constexpr u32 element_flags(bool bright, bool flag_2, bool flag_80) {
            (flag_80 ? u32{IMAGE_FLAG_80} : 0u);
 }
 
+// An icon's callback as its gauge names it. Whether one is named is kept beside it: the sanitizer
+// builds cannot compare a function's address with null in a constant expression.
+struct Shows {
+    ElementCallback fn = nullptr;
+    bool named = false;
+    constexpr Shows() = default;
+    constexpr Shows(ElementCallback f) : fn(f), named(true) {}
+};
+
+// In the unlit layer the host fails the lamps, legends and displays that glow by themselves and
+// the toggle and rotary switches; the pictures it shows from its own variable and the others
+// (face overlays, knobs, guards, covers, levers, handles) carry no list.
+constexpr Fail icon_failures(s32 id, bool has_callback, bool bright) {
+    if (!has_callback) return NO_FAIL;
+    return bright || id == pictures::TOGGLE_SWITCH || id == pictures::ROTARY_KNOB ? FAIL_3 : NO_FAIL;
+}
+
 // Common options: `bright` glows in both layers; `dim_when_lit` keeps it unlit in the lit copy.
 struct Icon {
     s32 id;
     s32 x = 0, y = 0;
     u32 frames = 2;
-    ElementCallback show = nullptr;   // none: the host shows the variable's value as the frame
+    Shows show{};                     // none: the host shows the variable's value as the frame
     u32 token = 0;
     bool bright = false;
     bool dim_when_lit = false;
     u32 switch_type = 1;              // 0: the callback may return -1 for no frame
     f64 range = -1;                   // default: frames - 1 on switch type 1, else 0
-    Fail failures = NO_FAIL;
+    Fail failures = BY_PICTURE;
     bool flag_2 = true;
     constexpr operator ElementSpec() const {
         return {.kind = ELEMENT_ICON, .id = id, .x = x, .y = y,
                 .flags = element_flags(bright, flag_2, false), .bright_when_lit = !dim_when_lit,
-                .failures = failures, .token = {token}, .callback = {show},
+                .failures = failures == BY_PICTURE ? icon_failures(id, show.named, bright) : failures,
+                .token = {token}, .callback = {show.fn},
                 .number = {range >= 0 ? range : (switch_type == 1 ? f64(frames - 1) : 0.0)},
                 .frames = frames, .switch_type = switch_type};
     }
@@ -190,8 +211,10 @@ struct MovingImage {
 };
 
 // A digit drum: a strip of the digits 0 to `top` under its window, moving along y alone.
-constexpr MovingImage digit_drum(s32 id, s32 x, s32 y, u32 token, ElementCallback digit, f64 top = 9) {
-    return {.id = id, .x = x, .y = y, .min_y = 0, .max_y = top, .show_y = digit, .token_y = token};
+constexpr MovingImage digit_drum(s32 id, s32 x, s32 y, u32 token, ElementCallback digit, f64 top = 9,
+                                 Fail failures = FAIL_3) {
+    return {.id = id, .x = x, .y = y, .min_y = 0, .max_y = top, .show_y = digit, .token_y = token,
+            .failures = failures};
 }
 
 struct Sprite {

@@ -96,7 +96,7 @@ constexpr Fail ATTITUDE = fail(2, 8, 1);
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Icon{.id = P + 20, .x = 140, .y = 8, .show = caution_lamp, .bright = true, .switch_type = 0, .failures = FAIL_3},
+    Icon{.id = P + 20, .x = 140, .y = 8, .show = caution_lamp, .bright = true, .failures = FAIL_2},
     // The sphere, its pivot its picture's middle, is tall enough to fill the opening at 45 degrees
     // of pitch either way, 2 pixels a degree.
     Sprite{.id = P + 30, .x = 31, .y = 31, .pivot_x = 60, .pivot_y = 145, .scale_y = 2, .scale_angle = -1,
@@ -113,15 +113,15 @@ constexpr auto layer = elements(
     hidden_at_load(Slider{.id = P + 90, .x = 76, .y = 110, .scale_y = -0.921, .show_y = rising_runway,
                           .token_y = TOKEN_RADIO_HEIGHT}),
     Icon{.id = P + 100, .x = 165, .y = 60, .frames = 1, .show = glide_slope_flag, .switch_type = 0,
-         .failures = FAIL_3},
+         .failures = FAIL_2},
     Needle{.id = P + 110, .x = 91, .y = 91, .pivot_x = 4, .pivot_y = 60, .token = TOKEN_BANK_POINTER,
-           .flag_80 = false, .failures = ATTITUDE},
+           .needle_word = 0, .flag_80 = false, .failures = ATTITUDE},
     hidden_at_load(Slider{.id = P + 120, .x = 5, .y = 85, .scale_y = 1.2, .show_y = speed_pointer}),
     Icon{.id = P + 130, .x = 10, .y = 8, .frames = 1, .show = dh_lamp, .token = TOKEN_MARKER, .bright = true,
-         .switch_type = 0, .failures = FAIL_3},
+         .switch_type = 0, .failures = FAIL_2},
     Slider{.id = P + 140, .x = 85, .y = 170, .scale_x = 1, .show_x = inclinometer_ball, .token_x = TOKEN_TURN_BALL},
-    Icon{.id = P + 150, .x = 65, .y = 168, .show = tube_light},
-    Icon{.id = P + 160, .x = 65, .y = 168, .frames = 1, .dim_when_lit = true});   // inclinometer glass
+    Icon{.id = P + 150, .x = 65, .y = 168, .show = tube_light, .failures = FAIL_2},
+    Icon{.id = P + 160, .x = 65, .y = 168, .frames = 1, .dim_when_lit = true, .failures = FAIL_2});   // inclinometer glass
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);
 

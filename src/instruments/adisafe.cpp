@@ -17,7 +17,7 @@ constexpr auto layer = elements(
            .show_y = standby_pitch, .token_y = TOKEN_ATTITUDE_PITCH, .token_angle = TOKEN_ATTITUDE_BANK,
            .failures = ATTITUDE},
     Needle{.id = P + 30, .x = 51, .y = 51, .pivot_x = 3, .pivot_y = 40, .token = TOKEN_BANK_POINTER,
-           .flag_80 = false, .failures = ATTITUDE});
+           .needle_word = 0, .flag_80 = false, .failures = ATTITUDE});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 

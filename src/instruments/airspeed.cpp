@@ -100,10 +100,11 @@ NeedleScalePoint asi_scale[] = {
 
 constexpr Fail ASI = fail(2, 6, 1);
 
-// Pointers reach the scale; the bugs stand on the bezel outside it.
-constexpr Needle on_dial(s32 id, ElementCallback show, u32 token = 0, s32 length = 50) {
+// Pointers reach the scale; the bugs stand on the bezel outside it. The bugs and the barber pole
+// carry no needle word; the IAS pointer, the one needle that shows the airspeed itself, does.
+constexpr Needle on_dial(s32 id, ElementCallback show, u32 token = 0, s32 length = 50, s32 needle_word = 0) {
     return Needle{.id = id, .x = 71, .y = 71, .pivot_x = length, .pivot_y = 3, .scale = scale(asi_scale),
-                  .show = show, .token = token, .failures = ASI};
+                  .show = show, .token = token, .needle_word = needle_word, .failures = ASI};
 }
 
 constexpr auto layer = elements(
@@ -116,7 +117,7 @@ constexpr auto layer = elements(
     on_dial(P + 50, bug_needle<asi_bug_2>, 0, 63),
     on_dial(P + 50, bug_needle<asi_bug_1>, 0, 63),
     on_dial(P + 60, barber_pole, TOKEN_MAX_SPEED),
-    on_dial(P + 70, asi_needle, TOKEN_IAS));
+    on_dial(P + 70, asi_needle, TOKEN_IAS, 50, 1));
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);
 
@@ -126,9 +127,8 @@ constexpr auto areas = mouse(
     group({122, 0, 20, 20}, tooltip("Set Airspeed Bug 2"), click({0, 0, 20, 20}, bug_click<asi_bug_2>, BUG_CLICKS)),
     group({0, 122, 20, 20}, tooltip("Set Airspeed Bug 3"), click({0, 0, 20, 20}, bug_click<asi_bug_3>, BUG_CLICKS)),
     group({122, 122, 20, 20}, tooltip("Set Airspeed Bug 4"), click({0, 0, 20, 20}, bug_click<asi_bug_4>, BUG_CLICKS)),
-    group({51, 122, 40, 20}, tooltip_help(0x3071),
-          click_down({0, 0, 20, 20}, speed_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
-          click_up({20, 0, 20, 20}, speed_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)));
+    group({51, 122, 20, 20}, tooltip_help(0x3071), click_down({0, 0, 20, 20}, speed_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
+    group({71, 122, 20, 20}, tooltip_help(0x3071), click_up({0, 0, 20, 20}, speed_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)));
 
 }  // namespace
 

@@ -131,8 +131,7 @@ NeedleScalePoint pointer_scale[] = {
     {.x = 58, .y = 18, .value = 0}, {.x = 58, .y = 98, .value = 5}, {.x = 58, .y = 18, .value = 10},
 };
 
-constexpr Fail ALTIMETER = fail(3, 7, 1);
-constexpr Fail ALTIMETER_NEEDLE = fail(2, 7, 1);
+constexpr Fail ALTIMETER = fail(2, 7, 1);
 
 constexpr MovingImage drum(s32 id, s32 x, s32 y, f64 max, ElementCallback show, u32 token) {
     return MovingImage{.id = id, .x = x, .y = y, .max_y = max, .show_y = show, .token_y = token,
@@ -149,23 +148,22 @@ constexpr auto layer = elements(
          .failures = ALTIMETER, .flag_2 = false},
     Icon{.id = P + 30, .x = 90, .y = 4, .show = alert_below, .bright = true, .switch_type = 0, .failures = ALTIMETER},
     Icon{.id = P + 30, .x = 90, .y = 4, .show = alert_above, .bright = true, .switch_type = 0, .failures = ALTIMETER},
-    Icon{.id = P + 40, .x = 66, .y = 80, .frames = 6, .show = inhg_lead_digits, .switch_type = 0,
-         .failures = ALTIMETER},
+    Icon{.id = P + 40, .x = 66, .y = 80, .frames = 6, .show = inhg_lead_digits, .failures = ALTIMETER},
     drum(P + 50, 80, 80, 99, inhg_hundredths_drum, TOKEN_BARO_INHG),
-    Icon{.id = P + 60, .x = 20, .y = 80, .show = hpa_lead_digits, .switch_type = 0, .failures = ALTIMETER},
+    Icon{.id = P + 60, .x = 20, .y = 80, .show = hpa_lead_digits, .failures = ALTIMETER},
     drum(P + 50, 34, 80, 99, hpa_tens_drum, TOKEN_BARO_HPA),
     drum(P + 70, 48, 80, 9.9, hpa_units_drum, TOKEN_BARO_HPA),
     Needle{.id = P + 80, .x = 58, .y = 58, .pivot_x = 53, .pivot_y = 3, .scale = scale(bug_scale), .show = ref_bug,
-           .failures = ALTIMETER_NEEDLE},
+           .needle_word = 0, .failures = ALTIMETER},
     // The counter either side of the pointer's hub, the thousands left of it and the hundreds right.
     altitude_drum(P + 70, 26, 9.9, drum_ten_thousands),
     altitude_drum(P + 70, 40, 9.9, drum_thousands),
     altitude_drum(P + 90, 62, 999, drum_hundreds),
     altitude_drum(P + 100, 76, 99, drum_tens),
-    Icon{.id = P + 110, .x = 20, .y = 30, .show = neg_flag, .switch_type = 0, .failures = ALTIMETER},
-    Icon{.id = P + 120, .x = 80, .y = 30, .show = power_flag, .switch_type = 0, .failures = ALTIMETER},
+    Icon{.id = P + 110, .x = 20, .y = 30, .show = neg_flag, .failures = ALTIMETER},
+    Icon{.id = P + 120, .x = 80, .y = 30, .show = power_flag, .failures = ALTIMETER},
     Needle{.id = P + 130, .x = 58, .y = 58, .pivot_x = 40, .pivot_y = 3, .scale = scale(pointer_scale),
-           .show = pointer, .token = TOKEN_ALTITUDE, .failures = ALTIMETER_NEEDLE});
+           .show = pointer, .token = TOKEN_ALTITUDE, .needle_word = 0, .failures = ALTIMETER});
 
 enum Depth { TEN_THOUSANDS_DRUM = 11 };
 static_assert(layer[TEN_THOUSANDS_DRUM - 1].kind == ELEMENT_MOVING_IMAGE);
@@ -175,9 +173,10 @@ constexpr auto chain = lit_override(lit_pair(background(P), layer, LIT_HIDDEN), 
                                     [](ElementSpec& e) { e.y -= 2; });
 
 constexpr auto areas = mouse(
-    group({0, 96, 40, 20}, tooltip_help(0x3053),
-          click_down({0, 0, 20, 20}, host_knob_click<EVENT_BARO_DEC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
-          click_up({20, 0, 20, 20}, host_knob_click<EVENT_BARO_INC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
+    group({0, 96, 20, 20}, tooltip_help(0x3053),
+          click_down({0, 0, 20, 20}, host_knob_click<EVENT_BARO_DEC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
+    group({20, 96, 20, 20}, tooltip_help(0x3053),
+          click_up({0, 0, 20, 20}, host_knob_click<EVENT_BARO_INC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
     click_down({77, 96, 20, 20}, bug_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
     click_up({97, 96, 20, 20}, bug_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
 

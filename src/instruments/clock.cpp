@@ -15,7 +15,7 @@ NeedleScalePoint hour_scale[] = {{.x = 47, .y = 23, .value = 0}, {.x = 35, .y = 
 
 constexpr Needle hand(s32 id, Scale dial, u32 token, s32 length) {
     return Needle{.id = id, .x = 47, .y = 47, .pivot_x = length, .pivot_y = 2, .scale = dial, .show = clock_hand,
-                  .token = token, .needle_word = 0, .flag_80 = false};
+                  .token = token, .needle_word = 0, .flag_80 = false, .failures = NO_FAIL};
 }
 
 constexpr auto layer = elements(

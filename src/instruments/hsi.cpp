@@ -81,31 +81,32 @@ f64 GAUGE_CALL course_hundreds(ElementBase* e) { return decimal_digit(as<Element
 f64 GAUGE_CALL course_tens(ElementBase* e) { return decimal_digit(as<ElementMovingImage>(e).source_y.value, 1); }
 f64 GAUGE_CALL course_units(ElementBase* e) { return finite_or(fast_fmod(as<ElementMovingImage>(e).source_y.value, 10), 0); }
 
-f64 GAUGE_CALL aircraft_symbol(ElementBase*) { return 0; }
-
 constexpr MovingImage drum(s32 id, s32 x, s32 y, f64 max, ElementCallback show, u32 token) {
-    return MovingImage{.id = id, .x = x, .y = y, .max_y = max, .show_y = show, .token_y = token};
+    return MovingImage{.id = id, .x = x, .y = y, .max_y = max, .show_y = show, .token_y = token, .failures = FAIL_2};
 }
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Icon{.id = P + 20, .x = 20, .y = 150, .frames = 3, .show = up_down_window, .switch_type = 0},
-    Needle{.id = P + 30, .x = 160, .y = 160, .pivot_x = 10, .pivot_y = 10, .token = TOKEN_NAV1_COURSE},
+    Icon{.id = P + 20, .x = 20, .y = 150, .frames = 3, .show = up_down_window, .failures = FAIL_2},
+    Needle{.id = P + 30, .x = 160, .y = 160, .pivot_x = 10, .pivot_y = 10, .token = TOKEN_NAV1_COURSE,
+           .needle_word = 0, .failures = NO_FAIL},                                        // course knob
     Sprite{.id = P + 40, .x = 31, .y = 31, .pivot_x = 60, .pivot_y = 60, .show_angle = compass_card},
     Needle{.id = P + 60, .x = 91, .y = 91, .pivot_x = 4, .pivot_y = 55, .show = course_arrow,
-           .token = TOKEN_HSI_COURSE},
-    Icon{.id = P + 70, .x = 81, .y = 81, .frames = 1},                                   // aircraft symbol
+           .token = TOKEN_HSI_COURSE, .needle_word = 0},
+    Icon{.id = P + 70, .x = 81, .y = 81, .frames = 1, .failures = FAIL_2},              // aircraft symbol
     Needle{.id = P + 80, .x = 91, .y = 91, .pivot_x = 60, .pivot_y = 4, .show = heading_bug,
-           .token = TOKEN_HEADING_BUG},
+           .token = TOKEN_HEADING_BUG, .needle_word = 0, .failures = NO_FAIL},
     Icon{.id = P + 90, .x = 120, .y = 70, .frames = 3, .show = to_from_window, .token = TOKEN_TO_FROM,
-         .switch_type = 0, .failures = FAIL_3},
-    Icon{.id = P + 100, .x = 120, .y = 70, .frames = 1, .show = to_overlay, .switch_type = 0},
+         .switch_type = 0, .failures = FAIL_2},
+    Icon{.id = P + 100, .x = 120, .y = 70, .frames = 1, .show = to_overlay, .switch_type = 0,
+         .failures = FAIL_2},
     Slider{.id = P + 110, .x = 165, .y = 85, .scale_y = 0.24, .show_y = glide_slope_pointer,
            .token_y = TOKEN_NAV1_GS_DEVIATION},
     Icon{.id = P + 120, .x = 165, .y = 60, .frames = 1, .show = glide_slope_flag, .switch_type = 0,
-         .failures = FAIL_3},
-    Icon{.id = P + 130, .x = 140, .y = 5, .show = alert_lamp, .bright = true, .switch_type = 0, .range = 1},
-    Icon{.id = P + 140, .x = 5, .y = 5, .frames = 4, .show = mode_window, .switch_type = 0},
+         .failures = FAIL_2},
+    Icon{.id = P + 130, .x = 140, .y = 5, .show = alert_lamp, .bright = true, .switch_type = 0, .range = 1,
+         .failures = FAIL_2},
+    Icon{.id = P + 140, .x = 5, .y = 5, .frames = 4, .show = mode_window, .failures = FAIL_2},
     Sprite{.id = P + 150, .x = 41, .y = 41, .pivot_x = 50, .pivot_y = 50, .scale_x = -0.14, .scale_angle = -1,
            .show_x = deviation_bar_offset, .show_angle = deviation_bar_angle,
            .token_x = TOKEN_NAV1_LOC_DEVIATION, .token_angle = TOKEN_HSI_COURSE},
@@ -120,15 +121,16 @@ constexpr auto layer = elements(
     drum(P + 170, 148, 30, 100, right_distance_drum<100>, TOKEN_HSI_DISTANCE),
     drum(P + 180, 162, 30, 10, right_distance_drum<10>, TOKEN_HSI_DISTANCE));
 
-enum Depth { AIRCRAFT_SYMBOL = 6, COURSE_UNITS = 20 };
-static_assert(layer[AIRCRAFT_SYMBOL - 1].kind == ELEMENT_ICON && layer[COURSE_UNITS - 1].kind == ELEMENT_MOVING_IMAGE);
+enum Depth { UP_DOWN_WINDOW = 2, COURSE_UNITS = 20 };
+static_assert(layer[UP_DOWN_WINDOW - 1].kind == ELEMENT_ICON && layer[COURSE_UNITS - 1].kind == ELEMENT_MOVING_IMAGE);
 
-// Lit, the course window's units drum shows the autopilot panels' strip, and the aircraft
-// symbol has a callback of its own.
+// Lit, the course window's units drum shows the autopilot panels' strip, and the UP/DN window
+// shows the ILS test switch's position itself, as the NAV heads' switch picture does: blank, UP,
+// DN for its three positions, as the unlit window.
 constexpr auto chain = lit_override(
     lit_override(lit_pair(background(P), layer, LIT_HIDDEN), COURSE_UNITS,
                  [](ElementSpec& e) { e.id = pictures::COURSE_DRUM; }),
-    AIRCRAFT_SYMBOL, [](ElementSpec& e) { e.callback[0] = aircraft_symbol; });
+    UP_DOWN_WINDOW, [](ElementSpec& e) { e.callback[0] = shows<ils_test_switch>; });
 
 constexpr auto areas = mouse(
     click_down({150, 150, 16, 30}, host_knob_click<EVENT_COURSE_DEC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),

@@ -14,7 +14,7 @@ f64 GAUGE_CALL marker_lamp(ElementBase* e) {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .x = 2, .y = 2, .frames = 3, .show = marker_lamp, .token = TOKEN_MARKER, .bright = true,
-         .switch_type = 0});
+         .switch_type = 0, .failures = FAIL_2});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 

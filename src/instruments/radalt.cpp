@@ -60,9 +60,10 @@ NeedleScalePoint height_scale[] = {
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     // DH, below the hub where neither the needle nor the bug turns.
-    Icon{.id = P + 20, .x = 38, .y = 68, .frames = 1, .show = dh_lamp, .bright = true, .switch_type = 0},
+    Icon{.id = P + 20, .x = 38, .y = 68, .frames = 1, .show = dh_lamp, .bright = true, .switch_type = 0,
+         .failures = FAIL_2},
     Needle{.id = P + 30, .x = 45, .y = 45, .pivot_x = 43, .pivot_y = 3, .scale = scale(bug_scale),
-           .show = dh_bug, .needle_word = 0},
+           .show = dh_bug, .needle_word = 0, .failures = NO_FAIL},
     Needle{.id = P + 40, .x = 45, .y = 45, .pivot_x = 30, .pivot_y = 2, .scale = scale(height_scale),
            .show = height_needle, .token = TOKEN_RADIO_HEIGHT});
 

@@ -86,7 +86,7 @@ s32 GAUGE_CALL knob_click(PixelPoint*, u32) {
     return 0;
 }
 
-constexpr Fail INDICATION = fail(3, 21, 2);
+constexpr Fail INDICATION = fail(2, 21, 2);
 constexpr Fail POINTER_2 = fail(2, 21, 2, 15, 2);
 constexpr Fail POINTER_1 = fail(2, 21, 2, 14, 2);
 
@@ -98,10 +98,10 @@ constexpr MovingImage drum(s32 id, s32 x, ElementCallback digit) {
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     Sprite{.id = P + 20, .x = 20, .y = 10, .pivot_x = 50, .pivot_y = 50, .show_angle = compass_card,
-           .failures = fail(2, 21, 2)},
+           .failures = NO_FAIL},
     // The knobs in the lower corners, between the card's bezel and the DME windows.
-    Icon{.id = pictures::ROTARY_KNOB, .x = 113, .y = 93, .show = knob2},
-    Icon{.id = pictures::ROTARY_KNOB, .x = 4, .y = 93, .show = knob1},
+    Icon{.id = pictures::ROTARY_KNOB, .x = 113, .y = 93, .show = knob2, .failures = fail(3, 21, 2)},
+    Icon{.id = pictures::ROTARY_KNOB, .x = 4, .y = 93, .show = knob1, .failures = fail(3, 21, 2)},
     Icon{.id = P + 40, .x = 104, .y = 20, .show = flag2, .failures = INDICATION},
     Icon{.id = P + 50, .x = 14, .y = 20, .show = flag1, .failures = INDICATION},
     Needle{.id = P + 60, .x = 70, .y = 60, .pivot_x = 45, .pivot_y = 4, .show = pointer2,

@@ -15,7 +15,7 @@ f64 GAUGE_CALL card_height(ElementBase*) { return 1; }
 
 constexpr auto layer = elements(
     MovingImage{.id = P + 10, .x = 10, .y = 14, .max_x = 360, .show_x = compass_card, .show_y = card_height,
-                .token_x = TOKEN_COMPASS_HEADING, .failures = fail(3, 12, 1)});
+                .token_x = TOKEN_COMPASS_HEADING, .failures = fail(2, 12, 1)});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 

@@ -45,7 +45,8 @@ s32 GAUGE_CALL trim_knob_click(PixelPoint*, u32) {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .x = 120, .y = 20, .frames = 3, .show = trim_knob_picture},
-    Slider{.id = P + 20, .x = 60, .y = 80, .scale_x = 50, .show_x = trim_pointer, .token_x = TOKEN_TRIM_KNOB_POSITION});
+    Slider{.id = P + 20, .x = 60, .y = 80, .scale_x = 50, .show_x = trim_pointer, .token_x = TOKEN_TRIM_KNOB_POSITION,
+           .failures = NO_FAIL});   // the knob's own pointer
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_SHOWN);
 

@@ -26,7 +26,8 @@ static_assert(windows.active_x + window_width(windows) < windows.standby_x &&
 
 constexpr auto layer = join(
     join(elements(Icon{.id = P + 60, .x = 112, .y = 70, .frames = 3, .show = ils_test_picture},   // ILS TEST
-                  Icon{.id = P + 70, .x = 8, .y = 72, .show = vor_test_light, .bright = true}),    // VOR TEST
+                  Icon{.id = P + 70, .x = 8, .y = 72, .show = vor_test_light, .bright = true,
+                       .failures = radio_failures}),                                                // VOR TEST
          frequency_windows(P, windows, TOKEN_NAV1_ACTIVE_FREQ, TOKEN_NAV1_STANDBY_FREQ, radio_failures)),
     elements(Icon{.id = P + 80, .x = 60, .y = 72, .show = Transfer::picture, .token = TOKEN_STRING_DRIVER}));
 

@@ -71,9 +71,10 @@ constinit Detents hundreds_detents = detents(62, 70);
 constinit Detents tens_detents = detents(94, 70);
 constinit Detents units_detents = detents(126, 70);
 
+// A code knob's picture: a needle that the host turns without a needle word and never fails.
 constexpr Needle knob(s32 x, NeedleScalePoint (&points)[8], ElementCallback count, u32 token) {
     return Needle{.id = P + 10, .x = x, .y = 70, .pivot_x = 12, .pivot_y = 3, .scale = scale(points), .show = count,
-                  .token = token};
+                  .token = token, .needle_word = 0, .failures = NO_FAIL};
 }
 
 constexpr MovingImage code_digit(s32 x, ElementCallback digit) {

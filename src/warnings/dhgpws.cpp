@@ -73,7 +73,8 @@ s32 GAUGE_CALL panel_click(PixelPoint*, u32) {
 constexpr auto layer = elements(
     Icon{.id = P + 10, .x = 12, .y = 14, .show = dh_lamp, .bright = true},                        // DH
     Icon{.id = P + 20, .x = 48, .y = 16, .frames = 6, .show = dh_hundreds},
-    MovingImage{.id = P + 30, .x = 60, .y = 16, .min_y = 0, .max_y = 500, .show_y = dh_strip},     // tens
+    MovingImage{.id = P + 30, .x = 60, .y = 16, .min_y = 0, .max_y = 500, .show_y = dh_strip,
+                .failures = FAIL_2},     // tens
     Icon{.id = P + 40, .x = 104, .y = 12, .show = button_lamp<gpws_on, gpws_test_active>,
          .token = TOKEN_GPWS_SWITCH, .bright = true},                                                // not read
     Icon{.id = P + 50, .x = 104, .y = 12, .frames = 1, .show = button_legend<gpws_test_active>, .bright = true,

@@ -71,6 +71,18 @@ TEST(Apuins, StartingLampLightsUntilTheSpeedPasses1000AndTheApuComesOnSpeedPast1
     EXPECT_EQ(p.word("apu_on_speed"), 1u);
 }
 
+// With the generator at TEST the speed steps one count a call, so an update can end on 1200.
+TEST(Apuins, ExactlyAt1200TheApuIsNotYetOnSpeed) {
+    ApuInstruments p;
+    p.start(2);
+    p.c.update(595);
+    EXPECT_EQ(p.speed(), 1200);
+    EXPECT_EQ(p.word("apu_on_speed"), 0u);
+    p.c.update();
+    EXPECT_EQ(p.speed(), 1202);
+    EXPECT_EQ(p.word("apu_on_speed"), 1u);
+}
+
 TEST(Apuins, TemperatureRisesOnceTheSpeedPasses200) {
     ApuInstruments p;
     p.start(2);   // at TEST both count 1 a call

@@ -136,6 +136,8 @@ TEST(Cabalt, LegendAndWarningFollowAltitudeDifferentialPressureAndSelection) {
         // between 67 and 78 (30000 to 36000 ft)
         {32000, 75, 6000, " ", "PRESS"},
         {32000, 75, 7000, "35000", " "},
+        {32000, 75, 6800, " ", "PRESS"},   // the band's limit is 6900
+        {32000, 75, 6900, HELD, " "},
         {22000, 70, 2000, " ", "PRESS"},
         {27000, 70, 4000, " ", "PRESS"},
         {27000, 70, 5000, "30000", " "},

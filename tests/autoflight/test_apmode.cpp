@@ -151,6 +151,7 @@ TEST(Apmode, GlideSlopeCaptureIsCheckedOnEveryUpdateWhileAGlideSlopeIsReceived) 
         {"captured", GLIDE_SLOPE, 1.0, 3, 1, EVENT_AP_GS_CAPTURE_ON, 4},
         {"captured with the localizer too", GLIDE_SLOPE | LOCALIZER, 1.0, 3, 1, EVENT_AP_GS_CAPTURE_ON, 4},
         {"glide slope not quite valid", GLIDE_SLOPE, 0.999, 3, 1, EVENT_AP_GS_CAPTURE_OFF, 3},
+        {"glide slope valid above 1", GLIDE_SLOPE, 1.5, 3, 1, EVENT_AP_GS_CAPTURE_OFF, 3},
         {"not armed", GLIDE_SLOPE, 1.0, 3, 0, EVENT_AP_GS_CAPTURE_OFF, 3},
         {"selector at 4", GLIDE_SLOPE, 1.0, 4, 1, EVENT_AP_GS_CAPTURE_OFF, 4},
         {"selector at 2", GLIDE_SLOPE, 1.0, 2, 1, EVENT_AP_GS_CAPTURE_OFF, 2},

@@ -102,6 +102,7 @@ TEST(Cat2apsys, ApproachLampsFollowTheSelectorTheArmingAndTheReceiver) {
     const Approach cases[] = {
         {"mode 3, localizer, not yet valid", 3, 1, LOCALIZER, 0.999, DARK, AMBER, DARK},
         {"mode 3, both received and valid", 3, 1, LOCALIZER | GLIDE_SLOPE, 1.0, CAT2_LIT, GREEN, GREEN},
+        {"mode 3, both received, valid above 1", 3, 1, LOCALIZER | GLIDE_SLOPE, 1.5, DARK, AMBER, AMBER},
         {"mode 4, glide slope not valid", 4, 1, GLIDE_SLOPE, 0.5, DARK, DARK, AMBER},
         {"mode 4, localizer too: VOR LOC needs mode 3", 4, 1, LOCALIZER | GLIDE_SLOPE, 1.0, CAT2_LIT, DARK, GREEN},
         {"mode 5", 5, 1, GLIDE_SLOPE, 1.0, CAT2_LIT, DARK, GREEN},

@@ -89,9 +89,10 @@ const Panel panels[] = {
      MOUSE_PRIMARY_CLICK, 4},
 };
 
+// Unlit, the lamps that glow by themselves fail with key 20; the other pictures carry no list.
 void expect_failures(const ElementBase* e, bool lit, const Element& x) {
     const u32 kind = x.picture.kind;
-    if (kind == ELEMENT_ICON && x.second_failure == 0 && !lit) {
+    if (kind == ELEMENT_ICON && x.second_failure == 0 && !lit && !x.glows) {
         EXPECT_EQ(e->failures, nullptr);
         return;
     }

@@ -47,6 +47,22 @@ struct FirePanels {
     std::vector<f64> handles() { return lamps("Firesw"); }
 };
 
+// With the fire handles placed alone, their own picture rings the bell through the fire test.
+TEST(FireHandles, RingTheBellOnTheirOwnWhileTheFireTestRuns) {
+    host::Cockpit c;
+    c.place("Firesw");
+    c.word("fire_test_active") = 1;
+    for (int u = 0; u < 3; ++u) {
+        c.sound_flag(SOUND_FIRE) = 0;
+        c.update();
+        EXPECT_EQ(c.sound_flag(SOUND_FIRE), 1) << "update " << u;
+    }
+    c.word("fire_test_active") = 0;
+    c.sound_flag(SOUND_FIRE) = 0;
+    c.update();
+    EXPECT_EQ(c.sound_flag(SOUND_FIRE), 0);
+}
+
 TEST(FireHandles, PrimaryPushesBackAnyOtherClickPullsOutEachClicking) {
     const struct {
         u32 flags;

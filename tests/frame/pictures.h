@@ -30,6 +30,7 @@ struct Picture {
     f64 min_y = 0, max_y = 0;     // a moving image's strip, where max_y is set
     u32 max_length = 0;           // a string's longest text, where set
     u32 token_2 = 0;              // a string's second variable
+    bool callback_x = false;      // a moving image that the host also moves along x
 };
 inline Picture icon(u32 frames, u32 token = 0) { return {cvt::ELEMENT_ICON, frames, token}; }
 inline Picture light(u32 token) { return {cvt::ELEMENT_ICON, 2, token, false}; }
@@ -88,7 +89,7 @@ inline void expect_picture(host::Cockpit& c, const char* gauge, int depth, const
         EXPECT_EQ(r.max_y, p.max_y);
         EXPECT_EQ(r.source_y.token, p.token);
         EXPECT_NE(r.callback_y, nullptr);
-        EXPECT_EQ(r.callback_x, nullptr);
+        EXPECT_EQ(r.callback_x != nullptr, p.callback_x);
     }
 }
 

@@ -82,6 +82,35 @@ TEST(LitLayer, RepeatsTheUnlitLayerElementForElementInEveryGaugeThatHasOne) {
     }
 }
 
+// Unlit, the host fails whatever glows by itself and the pointers of the dials; every list names
+// key 20 first, pointers act 2 with it; backgrounds carry none.
+TEST(FailureLists, UnlitListsNameKey20FirstWithThePointersActingTwoAndEveryGlowingLampListed) {
+    host::Module m(host::module_path());
+    for (GaugeHeader** gp = m.linkage().gauges; *gp; ++gp) {
+        const std::string name = (*gp)->name;
+        SCOPED_TRACE(name);
+        EXPECT_EQ((*gp)->elements[0]->failures, nullptr) << "background";
+        if (!(*gp)->elements[0]->children) continue;
+        Layers l = layers_of(*gp);
+        std::vector<ElementBase*> unlit = l.unlit;   // a gauge of one layer: the whole chain
+        if (single_layer.count(name)) unlit.insert(unlit.end(), l.lit.begin(), l.lit.end());
+        for (std::size_t i = 0; i < unlit.size(); ++i) {
+            const ElementBase* e = unlit[i];
+            const bool pointer = e->kind == ELEMENT_NEEDLE || e->kind == ELEMENT_SLIDER || e->kind == ELEMENT_SPRITE;
+            const bool glowing_lamp = e->kind == ELEMENT_ICON && (e->image_flags & IMAGE_BRIGHT) &&
+                                      reinterpret_cast<const ElementIcon*>(e)->callback != nullptr;
+            if (glowing_lamp) {
+                EXPECT_NE(e->failures, nullptr) << "depth " << i + 1;
+            }
+            if (!e->failures) continue;
+            EXPECT_EQ(e->failures[0].key, 20u) << "depth " << i + 1;
+            if (pointer) {
+                EXPECT_EQ(e->failures[0].action, 2u) << "depth " << i + 1;
+            }
+        }
+    }
+}
+
 struct LightsCase {
     f64 panel_lights;
     bool lit_hidden;

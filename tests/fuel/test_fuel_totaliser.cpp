@@ -210,6 +210,18 @@ TEST(FuelTotaliser, ResetTakesTheWingTanksAsTheyStandAndSetsOrReleasesTheHold) {
     EXPECT_EQ(t.lamp(FUEL_USED_LAMP), 0);
 }
 
+// The reset takes the tanks with their fractions: 10.1 units used from 200.9 reads 001, where a
+// reference cut to 200 would read 000.
+TEST(FuelTotaliser, ResetReferencesKeepTheTanksFractions) {
+    Totaliser t;
+    t.press(FUEL_USED);
+    t.press(RESET);   // hold
+    t.tanks({.left = 200.9, .right = 100.5});
+    t.press(RESET);   // release, the references taken now
+    t.tanks({.left = 190.8, .right = 90.1});
+    EXPECT_EQ(t.displays(), (std::vector<std::string>{"001", "171", "001"}));
+}
+
 TEST(FuelTotaliser, PowerButtonSwitchesTheDisplays) {
     Totaliser t({.left = 4000});
     t.press(POWER);

@@ -201,6 +201,69 @@ TEST(Pushback, RightPushFinishesOnceTheTailIsAtOrPastItsTarget) {
     EXPECT_EQ(t.toggles(), 0);
 }
 
+// A side push's arrow lights early in the push, goes out, lights again when the turn starts past
+// the distance and stays lit while the tail is short of its target, out once it gets there.
+TEST(Pushback, SideArrowLightsEarlyThenThroughTheTurnUntilTheTailReachesItsTarget) {
+    const struct {
+        const char* side;
+        Area arm, angle_up;
+        int arrow, push;
+        f64 short_of_target, on_target;   // aircraft headings: tail 90, and the tail exactly on the target
+    } sides[] = {
+        {"left", ARM_LEFT, LEFT_ANGLE_UP, LEFT_ARROW, LEFT_PUSH, 270, 300.5},    // target 120
+        {"right", ARM_RIGHT, RIGHT_ANGLE_UP, RIGHT_ARROW, RIGHT_PUSH, 270, 240},  // target 60
+    };
+    for (const auto& k : sides) {
+        SCOPED_TRACE(k.side);
+        Tug t;
+        t.set(DISTANCE_UP, 20);
+        t.set(HEADING_UP, 90);
+        t.set(k.angle_up, 30);
+        t.c.set(TOKEN_HEADING, k.short_of_target);
+        t.c.click(G, AUTO);
+        t.c.click(G, k.arm);
+        bool lit_early = false;
+        // The lit copy of the lamp reads the unlit push of the same update.
+        auto arrow = [&] { return t.c.shown(G, k.arrow + LIT); };
+        while (t.c.update(), t.progress(k.push) <= 5) lit_early |= arrow() == 1;
+        EXPECT_TRUE(lit_early) << "lit between progress 2 and 5";
+        while (t.c.update(), t.progress(k.push) < 20) EXPECT_EQ(arrow(), 0) << t.progress(k.push);
+        EXPECT_EQ(arrow(), 0) << "at the distance before the turn";
+
+        t.c.click(G, TURN);   // the first lamp to update next reads the progress at the distance
+        for (int u = 0; u < 5; ++u) {
+            t.c.update();
+            EXPECT_EQ(arrow(), 1) << "turning, tail short of the target, update " << u;
+        }
+        t.c.set(TOKEN_HEADING, k.on_target);
+        t.c.update(2);
+        EXPECT_EQ(arrow(), 0) << "the tail on its target";
+    }
+}
+
+// Past the distance the OK lamp goes out, but only while the parking brake reads exactly
+// released: a brake value below zero holds no count back and leaves the lamp lit.
+TEST(Pushback, OkLampGoesOutPastTheDistanceOnlyWithTheBrakeExactlyReleased) {
+    const struct {
+        f64 brake;
+        f64 ok;
+    } cases[] = {{0, 0}, {-1, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.brake);
+        Tug t;
+        t.set(DISTANCE_UP, 10);
+        t.set(HEADING_UP, 90);
+        t.set(LEFT_ANGLE_UP, 30);   // target 120, tail 90: the push waits for its turn
+        t.c.set(TOKEN_HEADING, 270);
+        t.c.set(TOKEN_PARKING_BRAKE, k.brake);
+        t.c.click(G, AUTO);
+        t.c.click(G, ARM_LEFT);
+        t.c.update(8);
+        EXPECT_GT(t.progress(LEFT_PUSH), 10);
+        EXPECT_EQ(t.c.shown(G, OK_LAMP), k.ok);
+    }
+}
+
 TEST(Pushback, RightTargetBelowZeroWrapsSoTheTurnFinishesAtOnce) {
     Tug t;
     t.set(DISTANCE_UP, 5);

@@ -114,12 +114,16 @@ TEST(Hsi, ToFromWindowNeverAsksForAFrameItHasNot) {
 }
 
 TEST(Hsi, UpDnWindowShowsTheIlsTestSwitch) {
-    const f64 window[] = {0, 1, 2, 0};
+    const f64 window[] = {0, 1, 2};
     Hsi h;
-    for (u32 s = 0; s < 4; ++s) {
+    for (u32 s = 0; s < 3; ++s) {
         h.c.word("ils_test_switch") = s;
         EXPECT_EQ(h.after_update(UP_DN), window[s]) << "switch " << s;
     }
+    // The lit window shows the switch's position as it stands; the unlit one blanks any other word.
+    h.c.word("ils_test_switch") = 3;
+    h.c.update();
+    EXPECT_EQ(h.c.shown("Hsi", UP_DN), 0);
 }
 
 TEST(Hsi, DistanceWindowsRollAndAlertLightsBelowOneUnitToGoInGpsNavMode) {
@@ -183,6 +187,7 @@ TEST(GlideSlope, PointerAndFlagOnTheHsiAndTheAdi) {
         {"received and valid", 0x40, 0, 1.0, true, 1.5, NO_FRAME},
         {"received, not valid", 0xC0, 0, 0.0, true, 1.5, 0},
         {"received, valid 0.99", 0x40, 0, 0.99, true, 1.5, 0},
+        {"received, valid 1.01", 0x40, 0, 1.01, true, 1.5, 0},
         {"not received", 0x80, 0, 1.0, false, 0, NO_FRAME},
         {"not received, ILS test up", 0, 1, 1.0, false, 0, 0},
         {"received and valid, ILS test down", 0x40, 2, 1.0, true, 1.5, 0},

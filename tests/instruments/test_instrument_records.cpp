@@ -4,7 +4,9 @@
 // area's clicks and cursor. The callbacks' readings do not show these.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "cockpit.h"
@@ -91,6 +93,134 @@ TEST(InstrumentRecords, ClockHandsAndTheDhBugCarryNoNeedleWordAndTheVsiNamesItsF
         EXPECT_EQ(f[0].key, 20u);
         EXPECT_EQ(f[1].key, 19u);
         EXPECT_EQ(f[2].key, 0u);
+    }
+}
+
+// The instruments' element tables, by depth of one layer: the needles that the host turns without
+// its needle word, the icons of switch type 0 (the lamps, flags and windows that may show no
+// frame) and the icons without a callback, whose frame the host takes from their variable. Every
+// other needle carries the word and every other icon is of type 1 with a range of its frames less
+// one; both layers alike.
+struct Table {
+    const char* gauge;
+    int layer;
+    std::set<int> without_needle_word, switch_type_0, without_callback;
+};
+const Table tables[] = {
+    {"Hsi", 24, {3, 5, 7}, {8, 9, 11, 12}, {6}},
+    {"Adi", 15, {10}, {9, 12}, {15}},
+    {"Adisafe", 2, {2}, {}, {}},
+    {"Altimeter", 17, {10, 17}, {2, 3, 4}, {}},
+    {"Airspeed", 9, {3, 4, 5, 6, 7, 8}, {}, {}},   // the IAS pointer keeps the word
+    {"Clock", 4, {2, 3, 4}, {}, {}},
+    {"Radalt", 4, {3}, {2}, {}},
+    {"Vsitcas", 3, {}, {}, {3}},
+    {"Markers", 1, {}, {1}, {}},
+    {"Dhgpws", 8, {}, {5, 7}, {}},
+};
+
+TEST(InstrumentRecords, NeedleWordsSwitchTypesAndIconsWithoutCallbackFollowEachInstrumentsTable) {
+    host::Cockpit c;
+    for (const Table& t : tables) {
+        ASSERT_EQ(c.chain_length(t.gauge), 1 + 2 * t.layer) << t.gauge;
+        for (int d = 1; d <= t.layer; ++d) {
+            for (int depth : {d, d + t.layer}) {
+                SCOPED_TRACE(testing::Message() << t.gauge << " depth " << depth);
+                const ElementBase* e = c.element(t.gauge, depth);
+                if (e->kind == ELEMENT_NEEDLE) {
+                    EXPECT_EQ(reinterpret_cast<const ElementNeedle*>(e)->needle_word,
+                              t.without_needle_word.count(d) ? 0 : 1);
+                } else if (e->kind == ELEMENT_ICON) {
+                    const auto& icon = reinterpret_cast<const ElementIcon&>(*e);
+                    const bool type_0 = t.switch_type_0.count(d) == 1;
+                    EXPECT_EQ(icon.switch_type, type_0 ? 0u : 1u);
+                    // The HSI's ALERT lamp keeps a range of 1 on type 0.
+                    const bool alert = std::string(t.gauge) == "Hsi" && d == 12;
+                    EXPECT_EQ(icon.range, type_0 ? (alert ? 1.0 : 0.0) : f64(icon.frame_count - 1));
+                    EXPECT_EQ(icon.callback == nullptr, t.without_callback.count(d) == 1);
+                }
+            }
+        }
+    }
+}
+
+// Failure lists of the unlit layer, as key and action pairs: the dials' pointers, drums, flags and
+// lamps act 2 with their instrument's own failure after key 20; the face overlays, the knob and
+// bug pictures and the clock's hands carry none. Every lit copy carries a list acting 3 first,
+// with the unlit copy's further entries.
+using List = std::vector<std::pair<u32, u32>>;
+struct Failures {
+    const char* gauge;
+    int layer;
+    std::set<int> without;
+    List rest;                          // every other element
+    std::map<int, List> own = {};       // elements with a list of their own
+};
+const List FAILS_2 = {{20, 2}};
+const Failures failure_lists[] = {
+    {"Hsi", 24, {1, 3, 7}, FAILS_2},
+    {"Adi", 15, {1}, FAILS_2, {{3, {{20, 2}, {8, 1}}}, {4, {{20, 2}, {8, 1}}}, {5, {{20, 2}, {8, 1}}},
+                               {10, {{20, 2}, {8, 1}}}}},
+    {"Adisafe", 2, {}, {{20, 2}, {8, 1}}},
+    {"Altimeter", 17, {1}, {{20, 2}, {7, 1}}},
+    {"Airspeed", 9, {1}, {{20, 2}, {6, 1}}},
+    {"Rmi", 16, {1, 2}, {{20, 2}, {21, 2}},
+     {{3, {{20, 3}, {21, 2}}}, {4, {{20, 3}, {21, 2}}}, {7, {{20, 2}, {21, 2}, {15, 2}}},
+      {8, {{20, 2}, {21, 2}, {14, 2}}}}},
+    {"Radalt", 4, {1, 3}, FAILS_2},
+    {"Clock", 4, {1, 2, 3, 4}, {}},
+    {"Vsitcas", 3, {1}, FAILS_2, {{2, {{20, 2}, {19, 1}}}}},
+    {"Markers", 1, {}, FAILS_2},
+    {"Wiskey", 1, {}, {{20, 2}, {12, 1}}},
+};
+
+List list_of(const ElementBase* e) {
+    List l;
+    if (e->failures)
+        for (const FailureEntry* f = e->failures; f->key != 0; ++f) l.emplace_back(f->key, f->action);
+    return l;
+}
+
+TEST(InstrumentRecords, FailureListsActTwoOnTheDialsWithEachInstrumentsOwnKey) {
+    host::Cockpit c;
+    for (const Failures& g : failure_lists) {
+        ASSERT_EQ(c.chain_length(g.gauge), 1 + 2 * g.layer) << g.gauge;
+        for (int d = 1; d <= g.layer; ++d) {
+            SCOPED_TRACE(testing::Message() << g.gauge << " depth " << d);
+            List unlit = g.without.count(d) ? List{} : g.own.count(d) ? g.own.at(d) : g.rest;
+            EXPECT_EQ(list_of(c.element(g.gauge, d)), unlit);
+            List lit = unlit.empty() ? List{{20, 3}} : unlit;
+            lit[0].second = 3;
+            EXPECT_EQ(list_of(c.element(g.gauge, d + g.layer)), lit) << "lit copy";
+        }
+    }
+}
+
+// Each half of the altimeter's baro knob and of the airspeed indicator's speed knob stands in a
+// box of its own whose tooltip record carries the host's help id and no text.
+TEST(InstrumentRecords, KnobHalvesStandInBoxesOfTheirOwnWithTheHostsHelp) {
+    const struct {
+        const char* gauge;
+        int first_half;   // child index of the decreasing half; the increasing half follows
+        u32 help_id;
+    } knobs[] = {{"Altimeter", 0, 0x3053}, {"Airspeed", 4, 0x3071}};
+    host::Cockpit c;
+    for (const auto& k : knobs) {
+        SCOPED_TRACE(k.gauge);
+        std::vector<const MouseArea*> children;
+        for (const MouseArea* a = c.gauge(k.gauge)->mouse; a->kind != MOUSE_AREA_END; ++a)
+            if (a->kind == MOUSE_AREA_CHILD) children.push_back(a);
+        for (int half : {k.first_half, k.first_half + 1}) {
+            const MouseArea* child = children.at(half);
+            ASSERT_EQ(child[-2].kind, u32{MOUSE_AREA_PARENT}) << "half " << half;
+            EXPECT_EQ(child[-2].width, child->width);
+            EXPECT_EQ(child[-1].kind, u32{MOUSE_AREA_TOOLTIP});
+            EXPECT_EQ(child[-1].help_id, k.help_id);
+            EXPECT_EQ(child[-1].target.tooltip, nullptr);
+            EXPECT_EQ(child[1].kind, u32{MOUSE_AREA_END_PARENT});
+        }
+        EXPECT_EQ(children[k.first_half]->cursor, CURSOR_DOWN);
+        EXPECT_EQ(children[k.first_half + 1]->cursor, CURSOR_UP);
     }
 }
 

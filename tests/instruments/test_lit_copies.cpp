@@ -18,7 +18,7 @@ struct Differs {
 const Differs lit_copies[] = {
     {"Rmi", 16, {7, 8}, {}, {}, {}},
     {"Altimeter", 17, {}, {11}, {}, {}},
-    {"Hsi", 24, {}, {}, {20}, {6}},
+    {"Hsi", 24, {}, {}, {20}, {2}},   // the UP/DN window
 };
 
 TEST(LitCopies, DifferFromTheUnlitLayerOnlyWhereTheInstrumentsArtworkDoes) {
@@ -48,7 +48,10 @@ TEST(LitCopies, ShowTheSameAsTheUnlitLayerWhereTheyDiffer) {
         Instrument hsi("Hsi", 24);
         hsi.c.set(TOKEN_NAV1_COURSE, 123.5);
         EXPECT_EQ(hsi.after_update(20, 1), 3.5) << "the course units drum on its other strip";
-        EXPECT_EQ(hsi.shows(6), 0) << "the aircraft symbol";
+        for (u32 s : {1u, 2u, 0u}) {
+            hsi.c.word("ils_test_switch") = s;
+            EXPECT_EQ(hsi.after_update(2), s) << "the UP/DN window, switch " << s;
+        }
     }
     {
         Instrument rmi("Rmi", 16);

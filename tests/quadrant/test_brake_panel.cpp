@@ -66,6 +66,24 @@ TEST(BrakePanel, TemperatureNeedlesReadTheBrakePositionsBandsAnEdgeKeepingTheBan
     }
 }
 
+// A click carrying both buttons is the primary click alone: the switch turns, no test starts.
+TEST(BrakePanel, AntiSkidClickWithBothButtonsOnlyTurnsTheSwitch) {
+    const u32 both = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK;
+    for (const Panel& p : {thleft, vcbrake}) {
+        SCOPED_TRACE(p.gauge);
+        BrakePanel b(p);
+        b.antiskid(both);
+        b.c.update();
+        EXPECT_EQ(b.show(ANTISKID_SWITCH), 1) << "turned on";
+        EXPECT_EQ(b.show(TEST_LAMP), 0) << "no test";
+        b.antiskid(both);
+        b.c.update();
+        EXPECT_EQ(b.show(ANTISKID_SWITCH), 0) << "turned off, not tested";
+        EXPECT_EQ(b.show(TEST_LAMP), 0);
+        EXPECT_EQ(b.c.key_events(), std::vector<KeyEvent>({{EVENT_ANTISKID_TOGGLE, 0}, {EVENT_ANTISKID_TOGGLE, 0}}));
+    }
+}
+
 TEST(BrakePanel, PressureNeedlesRead3200OnPowerAndEveryNeedleRestsWithoutIt) {
     for (const Panel& p : {thleft, vcbrake}) {
         BrakePanel b(p);

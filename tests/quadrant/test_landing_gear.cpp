@@ -109,6 +109,20 @@ TEST(GearCallouts, NoseGearArrivingAtAnEndIsCalledOnceWithTheCalloutsOn) {
     }
 }
 
+// Installed with the gear down and the callouts already on, the first update hears nothing: the
+// nose gear's value at install is where the callouts start from.
+TEST(GearCallouts, TheNoseGearAtInstallCallsNothing) {
+    host::Cockpit c;
+    c.word("fo_callouts_enabled") = 1;
+    c.set(TOKEN_GEAR_NOSE, 16383);
+    c.place("Gear");
+    c.update();
+    EXPECT_EQ(take_requests(c), Sounds{});
+    c.set(TOKEN_GEAR_NOSE, 0);
+    c.update();
+    EXPECT_EQ(take_requests(c), Sounds{SOUND_GEARU});
+}
+
 TEST(GearCallouts, ACalloutMissedWithTheCalloutsOffIsNotMadeUp) {
     GearLever g;
     g.c.set(TOKEN_GEAR_NOSE, 0);

@@ -96,6 +96,7 @@ TEST(LiftDumpers, LampsShowInReadyOrOutAndLatchADeployment) {
         {"armed on the ground at idle deploys", 1, 0, 1, 50, 50, 0, 0, OUT, OUT, 1, 1},
         {"armed on the ground, one lever up: the spoilers decide", 1, 0, 1, 50, 3000, 6000, 0, OUT, DARK, 1, 0},
         {"armed on the ground, a lever at exactly 100", 1, 0, 1, 100, 50, 0, 0, DARK, DARK, 0, 0},
+        {"armed at idle, on-ground value 1.5: neither ground nor air", 1, 0, 1.5, 50, 50, 0, 0, DARK, DARK, 0, 0},
         {"EXTEND on, spoilers out", 0, 1, 1, 50, 50, 6000, 6000, OUT, OUT, 1, 0},
         {"EXTEND on, spoilers in", 0, 1, 1, 50, 50, 0, 0, DARK, DARK, 1, 0},
         {"EXTEND on, spoiler at exactly 5600", 0, 1, 1, 50, 50, 5600, 5601, DARK, OUT, 1, 0},

@@ -120,6 +120,38 @@ TEST(SpeedBrakeLever, ComesOutOnlyFromInBelowTakeOffThrustYetAlwaysTogglesTheHos
     }
 }
 
+// The virtual-cockpit lever's click takes thrust lever 1 as its gauge callback last read it, not
+// as the host holds it now.
+TEST(SpeedBrakeLever, VirtualCockpitClickReadsTheThrustAsTheLastUpdateFoundIt) {
+    const struct {
+        f64 at_update, at_click;
+        u32 after;
+    } cases[] = {{5000, 15500, 1}, {15500, 5000, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.at_update << " at the update, " << k.at_click << " at the click");
+        LeftQuadrant q(k.at_update, {"Vcthleft"});
+        q.c.set(TOKEN_THROTTLE1, k.at_click);
+        q.c.click("Vcthleft", 0);
+        EXPECT_EQ(q.lever(), k.after);
+    }
+}
+
+// Exactly 15000 is not past take-off thrust: the lever stays out and the host is not toggled.
+TEST(SpeedBrakeLever, ThrustLever1AtExactly15000RetractsNothing) {
+    for (const char* g : {"Thleft", "Vcthleft"}) {
+        SCOPED_TRACE(g);
+        LeftQuadrant q(14000, {g});
+        q.c.click(g, g == std::string("Thleft") ? SPEED_BRAKE : 0);
+        q.c.set(TOKEN_THROTTLE1, 15000);
+        q.c.update(3);
+        EXPECT_EQ(q.toggles(), 1u) << "the click's toggle only";
+        EXPECT_EQ(q.lever(), 1u);
+        q.c.set(TOKEN_THROTTLE1, 15000.5);
+        q.c.update();
+        EXPECT_EQ(q.toggles(), 2u);
+    }
+}
+
 TEST(SpeedBrakeLever, BothQuadrantsShowTheOneLever) {
     LeftQuadrant q(5000, {"Thleft", "Vcthleft"});
     q.c.click("Vcthleft", 0);

@@ -101,6 +101,17 @@ TEST(Transponder, IdentLatchSurvivesModeZeroUnlessClickedThere) {
     EXPECT_TRUE(c.key_events().empty());
 }
 
+TEST(Transponder, IdentClickedInModeZeroDoesNotLatch) {
+    host::Cockpit c;
+    c.place(G);
+    c.word("avionics_power") = 1;
+    c.click(G, IDNT);   // mode 0 at load
+    c.word("xpdr_mode") = 1;
+    c.update();
+    EXPECT_EQ(c.shown(G, IDNT_BUTTON), 0);
+    EXPECT_EQ(c.shown(G, ATC_LAMP), 0);
+}
+
 TEST(Transponder, CodeKnobsSendTheirCountAndTheHostStepsTheOctalDigit) {
     const struct {
         Area area;
