@@ -1,10 +1,12 @@
 // The flight instruments as the host draws them from the module's pictures, read as a pilot
 // reads them: the compass cards show the heading at the top, the deviation bar lies along the
-// course arrow, the altimeter's drums read the altitude, the attitude spheres show sky and
+// course arrow, the RMI's knobs show whole over their areas, the altimeter's drums read the
+// altitude clear of the pointer's hub, the attitude spheres fill their opening and show sky and
 // ground where the aircraft's attitude puts them, and the command bars and the rising runway over
 // the sphere move the way a pilot is to fly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
