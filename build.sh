@@ -28,14 +28,18 @@ fi
 cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release $art >/dev/null
 cmake --build build/win -j"$jobs"
 
-# The gallery: every gauge drawn by the host at a few states of the cockpit.
+if [ -x scripts/soundpack.sh ]; then scripts/soundpack.sh dist/Sound/Skarvel_Talvero; fi
+# The sample panel, laid out from the gauges' sizes, and the pilots' panel backdrops beside it.
+build/linux/tools/reference/cvt_gauges --sizes > build/gauge_sizes.txt
+python3 tools/panel/make_panel.py build/gauge_sizes.txt dist/panel.cfg
+build/linux/tools/artwork/cvt_backdrop dist/panel.cfg dist
+
+# The gallery: every gauge drawn by the host at a few states of the cockpit,
+# and every window of the sample panel.
 if [ -n "$art" ] && [ -x build/linux/tools/artwork/cvt_gallery ]; then
   rm -rf dist/gallery
-  build/linux/tools/artwork/cvt_gallery --sources src build/art dist/gallery
+  build/linux/tools/artwork/cvt_gallery --sources src --panel dist/panel.cfg build/art dist/gallery
 fi
-
-if [ -x scripts/soundpack.sh ]; then scripts/soundpack.sh dist/Sound/Skarvel_Talvero; fi
-python3 tools/panel/make_panel.py src/frame/gauge_list.h dist/panel.cfg
 
 echo "modules: dist/Gauges/cvTalvero.gau dist/linux/cvTalvero.so"
 [ "${1:-}" = --no-run ] && exit 0

@@ -1,19 +1,23 @@
-// cvt_gallery [--module PATH] [--sources DIR] ART OUTDIR
+// cvt_gallery [--module PATH] [--sources DIR] [--panel PANEL_CFG] ART OUTDIR
 //
 // Renders every gauge of the built Linux module with the pictures in ART/bmp at a few states of
 // the cockpit (cold and dark, panel lights on, each start preset) into OUTDIR/<state>/<gauge>.png,
 // and writes OUTDIR/index.html showing them by subsystem. The subsystems are the folders of
-// DIR (the library's sources) that hold a file named after the gauge.
+// DIR (the library's sources) that hold a file named after the gauge. With --panel, every window
+// of that panel.cfg is also shown composed as the simulator shows it (OUTDIR/windows/).
 #include <cctype>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cockpit.h"
+#include "panel_window.h"
 #include "platform.h"
 #include "render.h"
 
@@ -43,11 +47,64 @@ std::string subsystem_of(const fs::path& sources, const std::string& gauge) {
     return "";
 }
 
+// Every window of a panel.cfg composed from the gauges of a whole cockpit, cold and dark and after
+// the second start preset under panel lights, with the backdrop behind each pilot's panel that
+// shows with it: the one visible at load by day, the other under panel lights.
+void panel_windows(const std::string& module, const fs::path& panel_cfg, host::Bitmaps& bitmaps,
+                   const std::vector<std::string>& names, const fs::path& out, std::ostream& html) {
+    std::ifstream in(panel_cfg, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + panel_cfg.string());
+    const host::PanelCfg cfg = host::read_panel_cfg({std::istreambuf_iterator<char>(in), {}});
+    fs::create_directories(out / "windows");
+    html << "<h2>Panel windows</h2>\n<p>The windows of the sample <code>panel.cfg</code>, each composed as the "
+            "simulator shows it: its backdrop or background colour, and its gauges at their places and sizes; a "
+            "pilot's panel over its backdrop.</p>\n<table><tr><th></th><th>Cold and dark</th>"
+            "<th>Start preset 2, panel lights on</th></tr>\n";
+    std::map<int, std::vector<std::string>> files;
+    for (int lit = 0; lit < 2; ++lit) {
+        host::platform::reset();
+        host::Cockpit c(module);
+        c.set(cvt::TOKEN_GEAR_HANDLE, 16383);
+        c.set(cvt::TOKEN_GEAR_NOSE, 16383);
+        c.set(cvt::TOKEN_GEAR_LEFT, 16384);
+        c.set(cvt::TOKEN_GEAR_RIGHT, 16384);
+        for (const std::string& g : names)
+            if (g != "Msnd") c.place(g);
+        c.update(2);
+        if (lit) {
+            c.set(cvt::TOKEN_PANEL_LIGHTS, 1);
+            c.click("Intro", 2);
+        }
+        c.update(2);
+        for (const host::PanelWindow& w : cfg.windows) {
+            const host::PanelWindow* backdrop = nullptr;
+            for (const host::PanelWindow& b : cfg.windows)
+                if (&b != &w && !b.file.empty() && w.file.empty() && b.size == w.size && b.position == w.position &&
+                    b.visible == !lit)
+                    backdrop = &b;
+            std::optional<host::Image> behind;
+            if (backdrop) behind = host::compose_window(*backdrop, c, bitmaps, panel_cfg.parent_path());
+            const host::Image im =
+                host::compose_window(w, c, bitmaps, panel_cfg.parent_path(), behind ? &*behind : nullptr);
+            const std::string file = "windows/" + std::to_string(w.number) + (lit ? "-lit" : "") + ".png";
+            host::write_png(im, out / file);
+            files[w.number].push_back(file);
+        }
+    }
+    for (const host::PanelWindow& w : cfg.windows) {
+        html << "<tr><td>Window" << (w.number < 10 ? "0" : "") << w.number << "<br>" << w.title << "<br><small>ident "
+             << w.ident << ", " << w.width << " &times; " << w.height << "</small></td>";
+        for (const std::string& f : files[w.number]) html << "<td><img src=\"" << f << "\" alt=\"" << w.title << "\"></td>";
+        html << "</tr>\n";
+    }
+    html << "</table>\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string module = host::module_path();
-    fs::path sources;
+    fs::path sources, panel_cfg;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -55,11 +112,13 @@ int main(int argc, char** argv) {
             module = argv[++i];
         else if (arg == "--sources" && i + 1 < argc)
             sources = argv[++i];
+        else if (arg == "--panel" && i + 1 < argc)
+            panel_cfg = argv[++i];
         else
             rest.push_back(arg);
     }
     if (rest.size() != 2 || rest[0].empty() || rest[0][0] == '-' || rest[1].empty() || rest[1][0] == '-') {
-        std::fprintf(stderr, "usage: cvt_gallery [--module PATH] [--sources DIR] ART OUTDIR\n");
+        std::fprintf(stderr, "usage: cvt_gallery [--module PATH] [--sources DIR] [--panel PANEL_CFG] ART OUTDIR\n");
         return 2;
     }
     const fs::path art = rest[0], out = rest[1];
@@ -135,6 +194,7 @@ int main(int argc, char** argv) {
             for (std::size_t i = 0; i < shown_nothing.size(); ++i) html << (i ? ", " : "") << shown_nothing[i];
             html << "</p>\n";
         }
+        if (!panel_cfg.empty()) panel_windows(module, panel_cfg, bitmaps, names, out, html);
         html << "</body></html>\n";
         if (!html) throw std::runtime_error("cannot write " + (out / "index.html").string());
         std::printf("cvt_gallery: %zu gauges at %zu states in %s\n", shots.size(), states.size(), out.string().c_str());

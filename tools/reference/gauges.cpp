@@ -1,0 +1,361 @@
+// cvt_gauges [--module PATH] [--sources DIR] [--folder DIR] OUT.md
+// cvt_gauges [--module PATH] --sizes
+//
+// The gauge reference, made from the built module through the host: each gauge of the table with
+// its default size (its width, and the height of its background picture at that width), what it
+// is (the first line of its source in DIR, e.g. src), its mouse areas in list order with what each
+// does and its tooltip, the panel windows and sounds its clicks ask for, and the sounds it plays by
+// itself in a test flight. Every area is clicked twice with each click its flags name, on a fresh
+// cockpit that holds the sound manager and the gauge, and then all areas in turn on one cockpit;
+// the sound pack is found under DIR (--folder, default dist) as the simulator finds it.
+// --sizes prints "Name width height" a line per gauge, for the sample panel's layout.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "area_names.h"
+#include "cockpit.h"
+#include "platform.h"
+#include "walk.h"
+
+namespace {
+namespace fs = std::filesystem;
+using cvt::u32;
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+// A gauge placed at its default width keeps its background picture's aspect.
+std::map<std::string, Size> sizes_of(const cvt::LinkageRecord& linkage) {
+    artwork::Plan plan = artwork::plan_pictures(linkage);
+    std::map<cvt::s32, Size> picture;
+    for (const artwork::Picture& p : plan.pictures) picture[p.id] = {p.width, p.height};
+    std::map<std::string, Size> out;
+    for (u32 i = 0; i < cvt::GAUGE_COUNT && linkage.gauges[i]; ++i) {
+        const cvt::GaugeHeader& g = *linkage.gauges[i];
+        const Size bg = picture.at(g.elements[0]->bitmap_id);
+        const int w = int(g.width);
+        out[g.name] = {w, bg.width > 0 ? (bg.height * w + bg.width / 2) / bg.width : bg.height};
+    }
+    return out;
+}
+
+std::string lower(std::string s) {
+    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// The first line of the gauge's source file, without its comment marks.
+std::string what_it_is(const fs::path& sources, const std::string& gauge) {
+    std::error_code ec;
+    if (sources.empty()) return "";
+    for (const auto& dir : fs::directory_iterator(sources, ec)) {
+        std::ifstream in(dir.path() / (lower(gauge) + ".cpp"));
+        std::string line;
+        if (!in || !std::getline(in, line)) continue;
+        if (line.rfind("//", 0) == 0) line.erase(0, line.find_first_not_of("/ "));
+        // Its first sentence; where the sentence goes on past the line, up to its last whole clause.
+        if (const auto end = line.find(". "); end != std::string::npos) return line.substr(0, end + 1);
+        if (!line.empty() && line.back() != '.') {
+            const auto clause = line.find_last_of(",:");
+            if (clause != std::string::npos) line.erase(clause);
+            line += ".";
+        }
+        return line;
+    }
+    return "";
+}
+
+void add_unique(std::vector<std::string>& to, const std::vector<std::string>& what);
+
+struct Effect {
+    std::vector<std::string> panels;   // "open 502"
+    std::vector<std::string> sounds;   // file names
+};
+
+std::string file_name(const std::string& path) {
+    const auto at = path.find_last_of("\\/");
+    return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+// Two clicks of one area on a cockpit fresh from the module, five seconds apart (a switch's way
+// there and back), with the sound manager placed first, so that it plays at the next update what
+// a click asked for.
+Effect click_twice(const std::string& module, const fs::path& folder, const std::string& gauge, int area, u32 flags) {
+    host::platform::reset();
+    host::platform::set_working_folder(folder.string());
+    host::Cockpit c(module);
+    c.place("Msnd");
+    if (gauge != "Msnd") c.place(gauge);
+    c.update();
+    if (!host::platform::message_texts().empty())
+        throw std::runtime_error("the sound pack is not where the simulator looks for it under " + folder.string() +
+                                 ": " + host::platform::message_texts().front());
+    host::platform::clear_log();
+    c.clear_log();
+    for (int click = 0; click < 2; ++click) {
+        c.click(gauge, area, flags);
+        c.update();
+        c.set_clock(c.clock() + 5);
+        c.update();
+    }
+    Effect e;
+    for (const host::PanelCall& p : c.panel_calls()) {
+        const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
+        add_unique(e.panels, {op + std::to_string(p.panel)});
+    }
+    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
+    return e;
+}
+
+// Every area clicked in turn on one cockpit: all with the ordinary click, all with the other click,
+// and both rounds again, five seconds apart, so that a click that acts only once another control
+// of the gauge is set (a test button behind its panel switch) is heard too.
+Effect click_in_turn(const std::string& module, const fs::path& folder, const std::string& gauge) {
+    host::platform::reset();
+    host::platform::set_working_folder(folder.string());
+    host::Cockpit c(module);
+    c.place("Msnd");
+    if (gauge != "Msnd") c.place(gauge);
+    c.update();
+    host::platform::clear_log();
+    c.clear_log();
+    const u32 rounds[] = {cvt::MOUSE_PRIMARY_CLICK, cvt::MOUSE_SECONDARY_CLICK, cvt::MOUSE_PRIMARY_CLICK,
+                          cvt::MOUSE_SECONDARY_CLICK};
+    for (u32 flags : rounds)
+        for (int i = 0; i < c.area_count(gauge); ++i) {
+            if (!c.click(gauge, i, flags)) continue;
+            c.update();
+            c.set_clock(c.clock() + 5);
+            c.update();
+        }
+    Effect e;
+    for (const host::PanelCall& p : c.panel_calls()) {
+        const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
+        add_unique(e.panels, {op + std::to_string(p.panel)});
+    }
+    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
+    return e;
+}
+
+// A flight flown by the host's variables alone, for the sounds a gauge plays by itself: from the
+// gate with the engines running (the third start preset), a take-off roll with flaps 6, a climb
+// with the gear and flaps coming up to 37000 ft, a stall and a ground proximity warning, a descent
+// through 8000 to 7000 ft, an approach with the gear and flaps coming down and the radio height
+// falling from 800 m, a landing and the roll-out. Each phase moves its variables evenly from
+// where they stand to its values.
+struct Phase {
+    double seconds;
+    std::vector<std::pair<u32, double>> to;
+};
+const std::vector<Phase>& test_flight() {
+    using namespace cvt;
+    static const std::vector<Phase> flight = {
+        {10, {{TOKEN_PARKING_BRAKE, 0}, {TOKEN_FLAPS, 4000}, {TOKEN_THROTTLE1, 16383}, {TOKEN_THROTTLE2, 16383}}},
+        {40, {{TOKEN_IAS, 160}}},
+        {0, {{TOKEN_ON_GROUND, 0}}},
+        {10, {{TOKEN_RADIO_HEIGHT, 300}, {TOKEN_ALTITUDE, 300}, {TOKEN_VERTICAL_SPEED, 2000}, {TOKEN_GEAR_HANDLE, 0},
+              {TOKEN_GEAR_NOSE, 0}, {TOKEN_GEAR_LEFT, 0}, {TOKEN_GEAR_RIGHT, 0}}},
+        {60, {{TOKEN_FLAPS, 0}, {TOKEN_RADIO_HEIGHT, 800}, {TOKEN_ALTITUDE, 6000}, {TOKEN_IAS, 250}}},
+        {120, {{TOKEN_ALTITUDE, 37000}}},
+        {0, {{TOKEN_VERTICAL_SPEED, 0}, {TOKEN_STALL_WARNING, 1}}},
+        {10, {}},
+        {0, {{TOKEN_STALL_WARNING, 0}, {TOKEN_GPWS_WARNING, 1}}},
+        {10, {}},
+        {0, {{TOKEN_GPWS_WARNING, 0}, {TOKEN_VERTICAL_SPEED, -1500}}},
+        {120, {{TOKEN_ALTITUDE, 8000}}},
+        {60, {{TOKEN_ALTITUDE, 7000}, {TOKEN_VERTICAL_SPEED, -1000}}},
+        {60, {{TOKEN_ALTITUDE, 2600}, {TOKEN_IAS, 180}}},
+        {10, {{TOKEN_GEAR_HANDLE, 16383}, {TOKEN_GEAR_NOSE, 16383}, {TOKEN_GEAR_LEFT, 16384}, {TOKEN_GEAR_RIGHT, 16384},
+              {TOKEN_FLAPS, 4000}, {TOKEN_VERTICAL_SPEED, -700}}},
+        {10, {{TOKEN_FLAPS, 7000}}},
+        {10, {{TOKEN_FLAPS, 9500}}},
+        {10, {{TOKEN_FLAPS, 12000}}},
+        {10, {{TOKEN_FLAPS, 16383}}},
+        {180, {{TOKEN_ALTITUDE, 0}, {TOKEN_RADIO_HEIGHT, 0}, {TOKEN_IAS, 130}}},
+        {0, {{TOKEN_ON_GROUND, 1}, {TOKEN_VERTICAL_SPEED, 0}, {TOKEN_THROTTLE1, 0}, {TOKEN_THROTTLE2, 0}}},
+        {110, {{TOKEN_IAS, 0}}},
+        {10, {{TOKEN_FLAPS, 0}}},
+    };
+    return flight;
+}
+
+// The sounds a gauge plays on its own in the test flight, placed with the sound manager and the
+// start screen alone.
+std::vector<std::string> flown(const std::string& module, const fs::path& folder, const std::string& gauge) {
+    using namespace cvt;
+    constexpr double STEP = 1.0 / 6;
+    host::platform::reset();
+    host::platform::set_working_folder(folder.string());
+    host::Cockpit c(module);
+    const std::pair<u32, double> gate[] = {
+        {TOKEN_ON_GROUND, 1}, {TOKEN_PARKING_BRAKE, 32767}, {TOKEN_ENG1_N2, 60}, {TOKEN_ENG2_N2, 60},
+        {TOKEN_RATE_FACTOR, 1}, {TOKEN_GEAR_HANDLE, 16383}, {TOKEN_GEAR_NOSE, 16383}, {TOKEN_GEAR_LEFT, 16384},
+        {TOKEN_GEAR_RIGHT, 16384}, {TOKEN_BATTERY_MASTER, 1}, {TOKEN_AVIONICS_MASTER, 1}};
+    for (const auto& [token, value] : gate) c.set(token, value);
+    c.place("Msnd");
+    c.place("Intro");
+    if (gauge != "Msnd" && gauge != "Intro") c.place(gauge);
+    c.update();
+    c.click("Intro", 4);   // the third preset: engines running, callouts and announcements on
+    c.update(10);
+    host::platform::clear_log();
+    for (const Phase& p : test_flight()) {
+        std::vector<std::pair<u32, double>> from;
+        for (const auto& [token, value] : p.to) from.emplace_back(token, c.get(token));
+        const int steps = std::max(1, int(std::lround(p.seconds / STEP)));
+        for (int i = 1; i <= steps; ++i) {
+            for (std::size_t k = 0; k < p.to.size(); ++k)
+                c.set(p.to[k].first, from[k].second + (p.to[k].second - from[k].second) * i / steps);
+            c.set_clock(c.clock() + STEP);
+            c.update();
+        }
+    }
+    std::vector<std::string> sounds;
+    for (const std::string& s : host::platform::played_sounds()) add_unique(sounds, {file_name(s)});
+    return sounds;
+}
+
+void add_unique(std::vector<std::string>& to, const std::vector<std::string>& what) {
+    for (const std::string& w : what)
+        if (std::find(to.begin(), to.end(), w) == to.end()) to.push_back(w);
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* gap) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? gap : "") + parts[i];
+    return out;
+}
+
+// A table cell's text: no bar or line break of its own.
+std::string cell(std::string s) {
+    std::string out;
+    for (char ch : s) out += ch == '|' ? std::string("\\|") : ch == '\n' ? std::string(" ") : std::string(1, ch);
+    return out;
+}
+
+std::string reference(const std::string& module, const fs::path& sources, const fs::path& folder) {
+    std::vector<std::string> names;
+    std::map<std::string, Size> sizes;
+    {
+        host::Module m(module);
+        for (u32 i = 0; i < cvt::GAUGE_COUNT && m.linkage().gauges[i]; ++i) names.push_back(m.linkage().gauges[i]->name);
+        sizes = sizes_of(m.linkage());
+    }
+    std::ostringstream md;
+    md << "# The gauges\n\n"
+          "Every gauge of `cvTalvero.gau` in the order of its gauge table, as the built module describes it: "
+          "its name for `gaugeNN=cvTalvero!Name` lines, its default size (the width it is placed at without one, "
+          "and the height its background gives it at that width), its mouse areas in the order of its mouse list "
+          "(the order in which the cockpit program's `click GAUGE N` counts them; `click GAUGE NAME` takes the name) with what a click does and the tooltip the simulator shows, "
+          "the panel windows and sounds its clicks ask for, found in the host of our own by clicking each area "
+          "twice with each click it takes, and every area in turn, round after round, and the sounds it plays by itself (warnings, callouts, announcements) "
+          "in a test flight that the host flies with the gauge alone after the third start preset: a take-off "
+          "with flaps 6, a climb to 37000 ft with the gear and flaps coming up, a stall and a ground proximity "
+          "warning, a descent through 8000 to 7000 ft, an approach with the gear and flaps coming down and "
+          "the radio height falling from 800 m, a landing and the roll-out. A sound that needs another "
+          "gauge's control is not heard there: the altitude alert (the autopilot engaged), the APU start "
+          "(one air conditioning pack on), the ground crew warning (ground power connected), the fire bell "
+          "(the fire test of the light panel) and the welcome announcement (the cabin door unlocked).\n\n"
+          "Made by `build/linux/tools/reference/cvt_gauges --sources src docs/gauges.md`.\n\n"
+          "| gauge | size | what it is | mouse areas | windows its clicks open or close | sounds of its clicks | "
+          "sounds it plays by itself |\n|---|---|---|---|---|---|---|\n";
+    for (const std::string& g : names) {
+        std::vector<std::string> areas, panels, sounds;
+        int count = 0;
+        std::vector<u32> flags;
+        std::vector<std::string> tips;
+        {
+            host::platform::reset();
+            host::Cockpit c(module);
+            count = c.area_count(g);
+            for (int i = 0; i < count; ++i) {
+                flags.push_back(c.area(g, i).flags);
+                tips.push_back(c.tooltip(g, i));
+            }
+        }
+        const auto named = host::area_names(g);
+        for (int i = 0; i < count; ++i) {
+            std::string line = std::to_string(i) + " ";
+            if (std::size_t(i) < named.size())
+                line += std::string(named[i].name) + ": " + std::string(named[i].action);
+            else
+                line += "(unnamed)";
+            if (!tips[i].empty()) line += " (\"" + tips[i] + "\")";
+            areas.push_back(line);
+            for (u32 click : {u32(cvt::MOUSE_PRIMARY_CLICK), u32(cvt::MOUSE_SECONDARY_CLICK)}) {
+                if ((flags[i] & click) == 0) continue;
+                Effect e = click_twice(module, folder, g, i, click);
+                add_unique(panels, e.panels);
+                add_unique(sounds, e.sounds);
+            }
+        }
+        if (count > 0) {
+            Effect e = click_in_turn(module, folder, g);
+            add_unique(panels, e.panels);
+            add_unique(sounds, e.sounds);
+        }
+        const Size s = sizes[g];
+        md << "| `" << g << "` | " << s.width << " × " << s.height << " | " << cell(what_it_is(sources, g)) << " | "
+           << (areas.empty() ? "none" : cell(joined(areas, "<br>"))) << " | " << (panels.empty() ? "" : joined(panels, ", "))
+           << " | " << joined(sounds, ", ") << " | " << joined(flown(module, folder, g), ", ") << " |\n";
+    }
+    return md.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string module = host::module_path();
+    fs::path sources, folder = fs::path(CVT_DIST_DIR), out;
+    bool sizes = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--module" && i + 1 < argc)
+            module = argv[++i];
+        else if (arg == "--sources" && i + 1 < argc)
+            sources = argv[++i];
+        else if (arg == "--folder" && i + 1 < argc)
+            folder = argv[++i];
+        else if (arg == "--sizes")
+            sizes = true;
+        else if (out.empty() && !arg.empty() && arg[0] != '-')
+            out = arg;
+        else
+            out = "-";
+    }
+    if (sizes == !out.empty() || out == "-") {
+        std::fprintf(stderr, "usage: cvt_gauges [--module PATH] [--sources DIR] [--folder DIR] OUT.md\n"
+                             "       cvt_gauges [--module PATH] --sizes\n");
+        return 2;
+    }
+    try {
+        if (sizes) {
+            host::Module m(module);
+            const std::map<std::string, Size> all = sizes_of(m.linkage());
+            for (u32 i = 0; i < cvt::GAUGE_COUNT && m.linkage().gauges[i]; ++i) {
+                const std::string name = m.linkage().gauges[i]->name;
+                const Size s = all.at(name);
+                std::printf("%s %d %d\n", name.c_str(), s.width, s.height);
+            }
+            return 0;
+        }
+        const std::string md = reference(module, sources, folder);
+        std::ofstream f(out, std::ios::trunc);
+        f << md;
+        if (!f) throw std::runtime_error("cannot write " + out.string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cvt_gauges: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
