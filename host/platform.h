@@ -1,5 +1,5 @@
 // The host's Windows and DirectSound on Linux: the calls the module imports (declared in
-// platform/win32.h, defined in platform_linux.cpp and exported from the executable), and what
+// platform/win32.h, defined in host/platform/ and exported from the executable), and what
 // tests see of them.
 //
 // - Message boxes are recorded (and printed) and return OK at once.

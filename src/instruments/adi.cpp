@@ -97,7 +97,9 @@ constexpr Fail ATTITUDE = fail(2, 8, 1);
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     Icon{.id = P + 20, .x = 140, .y = 8, .show = caution_lamp, .bright = true, .failures = FAIL_2},
-    Sprite{.id = P + 30, .x = 31, .y = 31, .pivot_x = 60, .pivot_y = 60, .scale_y = 2, .scale_angle = -1,
+    // The sphere, its pivot its picture's middle, is tall enough to fill the opening at 45 degrees
+    // of pitch either way, 2 pixels a degree.
+    Sprite{.id = P + 30, .x = 31, .y = 31, .pivot_x = 60, .pivot_y = 145, .scale_y = 2, .scale_angle = -1,
            .show_y = sphere_pitch, .token_y = TOKEN_ATTITUDE_PITCH, .token_angle = TOKEN_ATTITUDE_BANK,
            .failures = ATTITUDE},
     hidden_at_load(Slider{.id = P + 50, .x = 61, .y = 89, .scale_y = -2, .show_y = fd_pitch_bar,

@@ -11,7 +11,9 @@ f64 GAUGE_CALL standby_pitch(ElementBase* e) { return clamp_dial(as<ElementSprit
 constexpr Fail ATTITUDE = fail(2, 8, 1);
 
 constexpr auto layer = elements(
-    Sprite{.id = P + 10, .x = 11, .y = 11, .pivot_x = 40, .pivot_y = 40, .scale_y = 1, .scale_angle = -1,
+    // The sphere, its pivot its picture's middle, is tall enough to fill the opening at 45 degrees
+    // of pitch either way, a pixel a degree.
+    Sprite{.id = P + 10, .x = 11, .y = 11, .pivot_x = 40, .pivot_y = 83, .scale_y = 1, .scale_angle = -1,
            .show_y = standby_pitch, .token_y = TOKEN_ATTITUDE_PITCH, .token_angle = TOKEN_ATTITUDE_BANK,
            .failures = ATTITUDE},
     Needle{.id = P + 30, .x = 51, .y = 51, .pivot_x = 3, .pivot_y = 40, .token = TOKEN_BANK_POINTER,

@@ -99,8 +99,9 @@ constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
     Sprite{.id = P + 20, .x = 20, .y = 10, .pivot_x = 50, .pivot_y = 50, .show_angle = compass_card,
            .failures = NO_FAIL},
-    Icon{.id = pictures::ROTARY_KNOB, .x = 111, .y = 112, .show = knob2, .failures = fail(3, 21, 2)},
-    Icon{.id = pictures::ROTARY_KNOB, .x = 6, .y = 112, .show = knob1, .failures = fail(3, 21, 2)},
+    // The knobs in the lower corners, between the card's bezel and the DME windows.
+    Icon{.id = pictures::ROTARY_KNOB, .x = 113, .y = 93, .show = knob2, .failures = fail(3, 21, 2)},
+    Icon{.id = pictures::ROTARY_KNOB, .x = 4, .y = 93, .show = knob1, .failures = fail(3, 21, 2)},
     Icon{.id = P + 40, .x = 104, .y = 20, .show = flag2, .failures = INDICATION},
     Icon{.id = P + 50, .x = 14, .y = 20, .show = flag1, .failures = INDICATION},
     Needle{.id = P + 60, .x = 70, .y = 60, .pivot_x = 45, .pivot_y = 4, .show = pointer2,
@@ -121,8 +122,8 @@ constexpr auto chain = lit_override(
     POINTER_1_DEPTH, [](ElementSpec& e) { e.y -= 3; });
 
 constexpr auto areas = mouse(
-    click({6, 112, 24, 24}, knob_click<rmi_needle1_source>),
-    click({111, 112, 24, 24}, knob_click<rmi_needle2_source>));
+    click({4, 93, 24, 24}, knob_click<rmi_needle1_source>),
+    click({113, 93, 24, 24}, knob_click<rmi_needle2_source>));
 
 void GAUGE_CALL rmi_callback(GaugeHeader* gauge, u32 service, u32) {
     if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, TOKEN_PANEL_LIGHTS);

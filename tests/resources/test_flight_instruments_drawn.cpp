@@ -1,10 +1,12 @@
 // The flight instruments as the host draws them from the module's pictures, read as a pilot
 // reads them: the compass cards show the heading at the top, the deviation bar lies along the
-// course arrow, the altimeter's drums read the altitude, the attitude spheres show sky and
+// course arrow, the RMI's knobs show whole over their areas, the altimeter's drums read the
+// altitude clear of the pointer's hub, the attitude spheres fill their opening and show sky and
 // ground where the aircraft's attitude puts them, and the command bars and the rising runway over
 // the sphere move the way a pilot is to fly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "draw.h"
 #include "frame/gauge.h"
 #include "render.h"
+#include "resources/pictures.h"
 #include "walk.h"
 
 namespace {
@@ -163,6 +166,60 @@ TEST(DeviationBar, LiesAlongTheCourseArrowAndMovesAcrossIt) {
     }
 }
 
+// ---- the RMI's source knobs -------------------------------------------------------------------
+
+// The pixels of an icon's frame that the drawn gauge does not show as the frame draws them.
+int hidden_pixels(const host::Image& gauge, const ElementBase& icon, const host::Image& frame) {
+    int n = 0;
+    for (int j = 0; j < frame.height; ++j)
+        for (int i = 0; i < frame.width; ++i)
+            if (frame.at(i, j) != 0) n += gauge.at(icon.x + i, icon.y + j) != frame.at(i, j);
+    return n;
+}
+
+TEST(RmiKnobs, ShowWholeAndEachAreaTurnsTheKnobUnderIt) {
+    // With distances in both DME windows and the pointers on their bearings, a knob's every
+    // pixel shows in either position, and a click on its area turns that knob and no other.
+    host::Cockpit c;
+    c.place("Rmi");
+    c.set(TOKEN_DME1_DISTANCE, 188.8);
+    c.set(TOKEN_DME2_DISTANCE, 188.8);
+    c.set(TOKEN_NAV1_BEARING, 225);
+    c.set(TOKEN_ADF_BEARING, 135);
+    c.set(TOKEN_NAV2_BEARING, 225);
+    c.update();
+    std::vector<int> knobs;   // depths in the unlit layer
+    for (int d = 1; d < c.chain_length("Rmi") && knobs.size() < 2; ++d)
+        if (c.element("Rmi", d)->bitmap_id == pictures::ROTARY_KNOB) knobs.push_back(d);
+    ASSERT_EQ(knobs.size(), 2u);
+    ASSERT_EQ(c.area_count("Rmi"), 2);
+    host::Bitmaps bitmaps(art() / "bmp");
+    for (int a = 0; a < 2; ++a) {
+        SCOPED_TRACE("area " + std::to_string(a));
+        const double before[] = {c.shown("Rmi", knobs[0]), c.shown("Rmi", knobs[1])};
+        ASSERT_TRUE(c.click("Rmi", a));
+        c.update();
+        const host::Image im = drawn(c, "Rmi");
+        int turned = -1;
+        for (int k = 0; k < 2; ++k) {
+            const ElementBase& knob = *c.element("Rmi", knobs[std::size_t(k)]);
+            const double frame = c.shown("Rmi", knobs[std::size_t(k)]);
+            EXPECT_EQ(hidden_pixels(im, knob, bitmaps[knob.bitmap_id + s32(frame)]), 0) << "knob at depth " << knobs[std::size_t(k)];
+            if (frame != before[k]) {
+                EXPECT_EQ(turned, -1) << "one knob turns";
+                turned = k;
+            }
+        }
+        ASSERT_NE(turned, -1);
+        const ElementBase& knob = *c.element("Rmi", knobs[std::size_t(turned)]);
+        const host::Image& picture = bitmaps[knob.bitmap_id];
+        const MouseArea& box = c.area("Rmi", a);
+        const int mx = knob.x + picture.width / 2, my = knob.y + picture.height / 2;
+        EXPECT_TRUE(mx > box.x && mx < box.x + box.width && my > box.y && my < box.y + box.height)
+            << "the knob's middle in its area";
+    }
+}
+
 // ---- the altimeter's drums -------------------------------------------------------------------
 
 // What a drum reads: the strip's place in its window, counted in the strip's numbers from its
@@ -223,6 +280,50 @@ TEST(AltimeterDrums, ReadTheAltitude) {
     }
 }
 
+// The pixels of a drum's window that show neither the window nor the strip where it stands best
+// (a channel off by more than a blend of neighbouring rows would make it).
+int covered_pixels(const host::Image& gauge, const ElementMovingImage& m, host::Bitmaps& bitmaps) {
+    const host::Image& strip = bitmaps[m.base.bitmap_id];
+    const host::Image& window = bitmaps[m.base.bitmap_id + 1];
+    auto off = [&](int o, int i, int j) {
+        u32 want = window.at(i, j) != 0 ? window.at(i, j) : strip.at(i, o + j), got = gauge.at(m.base.x + i, m.base.y + j);
+        int d = 0;
+        for (int s : {0, 8, 16}) d = std::max(d, std::abs(channel(want, s) - channel(got, s)));
+        return d > 24;
+    };
+    int least = window.width * window.height;
+    for (int o = 0; o + window.height <= strip.height; ++o) {
+        int n = 0;
+        for (int j = 0; j < window.height; ++j)
+            for (int i = 0; i < window.width; ++i) n += off(o, i, j);
+        least = std::min(least, n);
+    }
+    return least;
+}
+
+TEST(AltimeterDrums, TheHubLeavesTheCounterClear) {
+    // With the pointer straight up, its body and counterweight stand in line with the hub, so
+    // nothing of it may lie over a drum's window.
+    host::Cockpit c;
+    c.place("Altimeter");
+    c.set(TOKEN_BATTERY_MASTER, 1);
+    host::Bitmaps bitmaps(art() / "bmp");
+    for (f64 feet : {5000.0, 18000.0}) {
+        SCOPED_TRACE(std::to_string(feet) + " ft");
+        c.set(TOKEN_ALTITUDE, feet);
+        c.update();
+        host::Image im = host::render_gauge(c, "Altimeter", bitmaps);
+        int drums = 0;
+        for (int d = 1; d < c.chain_length("Altimeter") && drums < 4; ++d) {
+            const auto* m = reinterpret_cast<const ElementMovingImage*>(c.element("Altimeter", d));
+            if (m->base.kind != ELEMENT_MOVING_IMAGE || m->source_y.token != TOKEN_ALTITUDE) continue;
+            ++drums;
+            EXPECT_EQ(covered_pixels(im, *m, bitmaps), 0) << "the drum at x " << m->base.x;
+        }
+        EXPECT_EQ(drums, 4);
+    }
+}
+
 // ---- the attitude spheres ---------------------------------------------------------------------
 
 bool sky(u32 p) { return channel(p, 0) > 150 && channel(p, 16) < 100; }
@@ -266,6 +367,39 @@ TEST(AttitudeSpheres, ShowSkyAndGroundWhereTheAttitudePutsThem) {
             u32 p = im.at(s.cx + dx, s.cy + dy);
             EXPECT_TRUE(k.sky ? sky(p) : ground(p)) << std::hex << p;
         }
+    }
+}
+
+TEST(AttitudeSpheres, FillTheirOpeningToTheEndsOfTheirPitchTravel) {
+    // Wherever the window's opening is clear the sphere must show: no pixel there is the face
+    // under it. The pitch is held at 45 degrees either way, so 50 must look as 45 does.
+    const f64 pitches[] = {-50, -45, -25, 25, 45, 50}, banks[] = {0, 30, -30, 60, -60};
+    for (const char* gauge : {"Adi", "Adisafe"}) {
+        host::Cockpit c;
+        c.place(gauge);
+        const ElementBase* sphere = nullptr;
+        for (int d = 1; d < c.chain_length(gauge) && !sphere; ++d)
+            if (c.element(gauge, d)->kind == ELEMENT_SPRITE) sphere = c.element(gauge, d);
+        ASSERT_NE(sphere, nullptr);
+        host::Bitmaps bitmaps(art() / "bmp");
+        const host::Image& face = bitmaps[c.element(gauge, 0)->bitmap_id];
+        const host::Image& window = bitmaps[sphere->bitmap_id + 1];
+        std::vector<std::pair<int, int>> opening;   // in the gauge's pixels
+        for (int j = 0; j < window.height; ++j)
+            for (int i = 0; i < window.width; ++i)
+                if (window.at(i, j) == 0) opening.emplace_back(sphere->x + i, sphere->y + j);
+        ASSERT_GT(opening.size(), std::size_t(window.width * window.height / 2)) << "a round opening";
+        for (f64 pitch : pitches)
+            for (f64 bank : banks) {
+                SCOPED_TRACE(std::string(gauge) + ": pitch " + std::to_string(pitch) + ", bank " + std::to_string(bank));
+                c.set(TOKEN_ATTITUDE_PITCH, pitch);
+                c.set(TOKEN_ATTITUDE_BANK, bank);
+                c.update();
+                host::Image im = host::render_gauge(c, gauge, bitmaps);
+                int bare = 0;
+                for (auto [x, y] : opening) bare += im.at(x, y) == 0 || im.at(x, y) == face.at(x, y);
+                EXPECT_EQ(bare, 0) << "pixels of the opening the sphere leaves bare";
+            }
     }
 }
 
