@@ -8,33 +8,15 @@
 
 #include <cairo.h>
 
+#include "cairo_image_linux.h"
+
 namespace host {
 namespace {
-
-struct Canvas {
-    cairo_surface_t* s;
-    explicit Canvas(const Image& image)
-        : s(cairo_image_surface_create_for_data(
-              reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.argb.data())), CAIRO_FORMAT_ARGB32,
-              image.width, image.height, image.width * 4)) {}
-    ~Canvas() { cairo_surface_destroy(s); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-};
-
-// A drawing context that is given back however the drawing ends.
-struct Context {
-    cairo_t* cr;
-    explicit Context(cairo_surface_t* s) : cr(cairo_create(s)) {}
-    ~Context() { cairo_destroy(cr); }
-    Context(const Context&) = delete;
-    Context& operator=(const Context&) = delete;
-};
 
 // A picture stretched over a box of the window, and nothing drawn outside it.
 void draw_scaled(cairo_t* cr, const Image& picture, double x, double y, double w, double h) {
     if (picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0) return;
-    Canvas src(picture);
+    ImageSurface src(picture);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -78,11 +60,8 @@ PanelBox gauge_box(const PanelGauge& g, int picture_width, int picture_height) {
 Image compose_window(const PanelWindow& window, const Cockpit& c, Bitmaps& bitmaps,
                      const std::filesystem::path& panel_folder, const Image* behind, const std::string& module) {
     if (window.width <= 0 || window.height <= 0) throw std::runtime_error("window " + window.title + " has no size_mm");
-    Image out;
-    out.width = window.width;
-    out.height = window.height;
-    out.argb.assign(std::size_t(out.width) * out.height, 0);
-    Canvas target(out);
+    Image out = blank(window.width, window.height);
+    ImageSurface target(out);
     Context context(target.s);
     cairo_t* cr = context.cr;
     if (behind) draw_scaled(cr, *behind, 0, 0, out.width, out.height);

@@ -13,6 +13,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "cairo_image_linux.h"
+
 namespace host {
 namespace {
 using namespace cvt;
@@ -25,25 +27,6 @@ std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
     return v;
-}
-
-struct Surface {
-    cairo_surface_t* s;
-    explicit Surface(const Image& image)
-        : s(cairo_image_surface_create_for_data(
-              reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.argb.data())), CAIRO_FORMAT_ARGB32,
-              image.width, image.height, image.width * 4)) {}
-    ~Surface() { cairo_surface_destroy(s); }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-};
-
-Image blank(int width, int height) {
-    Image im;
-    im.width = std::max(1, width);
-    im.height = std::max(1, height);
-    im.argb.assign(std::size_t(im.width) * im.height, 0);
-    return im;
 }
 
 // A picture at NIGHT_DIM of its brightness: premultiplied, so every channel but alpha scales.
@@ -62,7 +45,7 @@ void paint(cairo_t* cr, const Image& picture, double x, double y, bool bright, d
            double pivot_y = 0) {
     Image night;
     if (!bright) night = dimmed(picture);
-    Surface src(bright ? picture : night);
+    ImageSurface src(bright ? picture : night);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     if (angle != 0) cairo_rotate(cr, angle);
@@ -212,8 +195,9 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps,
     const ElementBase* root = c.element(gauge, 0);
     const Image& background = bitmaps[root->bitmap_id];
     Image out = blank(background.width, background.height);
-    Surface target(out);
-    cairo_t* cr = cairo_create(target.s);
+    ImageSurface target(out);
+    Context context(target.s);
+    cairo_t* cr = context.cr;
     const bool day = sky == Sky::day;
     paint(cr, background, 0, 0, day);
     for (int d = 1; d < c.chain_length(gauge); ++d) {
@@ -278,7 +262,6 @@ Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps,
         }
     }
     cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
     cairo_surface_flush(target.s);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("drawing ") + gauge + ": " + cairo_status_to_string(status));
     return out;
@@ -303,7 +286,7 @@ Image render_row(const Cockpit& c, const std::vector<std::string>& gauges, Bitma
 }
 
 void write_png(const Image& image, const std::filesystem::path& path) {
-    Surface s(image);
+    ImageSurface s(image);
     cairo_status_t status = cairo_surface_write_to_png(s.s, path.string().c_str());
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
 }
