@@ -16,10 +16,7 @@ using record_test::icon;
 using record_test::Picture;
 
 constexpr u32 STEP = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
-struct AreaSpec {
-    u32 flags;
-    s32 cursor;
-};
+using record_test::AreaSpec;
 const AreaSpec CLICK{MOUSE_PRIMARY_CLICK, CURSOR_CLICK}, DOWN{STEP, CURSOR_DOWN}, UP{STEP, CURSOR_UP};
 
 struct Panel {
@@ -76,11 +73,7 @@ TEST(AutoflightRecords, EveryPictureHasItsKindFramesVariableRangeAndGlowInBothLa
 TEST(AutoflightRecords, EveryAreaTakesItsClicksWithItsCursorInThePanelsOrder) {
     host::Cockpit c;
     for (const Panel& p : panels) {
-        ASSERT_EQ(c.area_count(p.gauge), int(p.areas.size())) << p.gauge;
-        for (int a = 0; a < int(p.areas.size()); ++a) {
-            EXPECT_EQ(c.area(p.gauge, a).flags, p.areas[a].flags) << p.gauge << " area " << a;
-            EXPECT_EQ(c.area(p.gauge, a).cursor, p.areas[a].cursor) << p.gauge << " area " << a;
-        }
+        record_test::expect_areas(c, p.gauge, p.areas);
         EXPECT_NE(c.gauge(p.gauge)->callback, nullptr) << p.gauge << ": the panel-light test";
     }
 }

@@ -14,6 +14,7 @@
 namespace record_test {
 
 using cvt::f64;
+using cvt::s32;
 using cvt::u32;
 
 // One element of a layer: an icon of `frames` shown by its callback, a light switch showing its
@@ -112,6 +113,21 @@ inline void expect_glow(host::Cockpit& c, const char* gauge, int n, const std::s
     }
     EXPECT_EQ(c.hidden(gauge, n + 1), lit_hidden_at_load) << gauge;
     EXPECT_FALSE(c.hidden(gauge, n)) << gauge;
+}
+
+// A mouse area as the panel's order has it: the clicks it takes and the cursor over it.
+struct AreaSpec {
+    u32 flags;
+    s32 cursor;
+};
+
+// The gauge's areas, in its mouse list's order, take exactly these clicks with these cursors.
+inline void expect_areas(host::Cockpit& c, const char* gauge, const std::vector<AreaSpec>& areas) {
+    ASSERT_EQ(c.area_count(gauge), int(areas.size())) << gauge;
+    for (int a = 0; a < int(areas.size()); ++a) {
+        EXPECT_EQ(c.area(gauge, a).flags, areas[a].flags) << gauge << " area " << a;
+        EXPECT_EQ(c.area(gauge, a).cursor, areas[a].cursor) << gauge << " area " << a;
+    }
 }
 
 }  // namespace record_test

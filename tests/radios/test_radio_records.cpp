@@ -44,10 +44,7 @@ std::vector<Picture> nav_head(u32 active, u32 standby) {
 }
 
 constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK, BOTH = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK;
-struct AreaSpec {
-    u32 flags;
-    s32 cursor;
-};
+using record_test::AreaSpec;
 const AreaSpec CLICK{PRIMARY, CURSOR_CLICK}, DOWN{PRIMARY, CURSOR_DOWN}, UP{PRIMARY, CURSOR_UP},
     WHEEL{BOTH, CURSOR_CLICK};
 
@@ -126,11 +123,7 @@ TEST(RadioRecords, FailureListsNameKey20AndTheRadiosOwnKeys) {
 TEST(RadioRecords, EveryAreaTakesItsClicksWithItsCursorInThePanelsOrder) {
     host::Cockpit c;
     for (const Panel& p : panels) {
-        ASSERT_EQ(c.area_count(p.gauge), int(p.areas.size())) << p.gauge;
-        for (int a = 0; a < int(p.areas.size()); ++a) {
-            EXPECT_EQ(c.area(p.gauge, a).flags, p.areas[a].flags) << p.gauge << " area " << a;
-            EXPECT_EQ(c.area(p.gauge, a).cursor, p.areas[a].cursor) << p.gauge << " area " << a;
-        }
+        record_test::expect_areas(c, p.gauge, p.areas);
     }
 }
 

@@ -87,6 +87,18 @@ std::string file_name(const std::string& path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
+// The panel windows the cockpit's gauges called for and the sounds it played since its log was
+// last cleared.
+Effect effects_of(const host::Cockpit& c) {
+    Effect e;
+    for (const host::PanelCall& p : c.panel_calls()) {
+        const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
+        add_unique(e.panels, {op + std::to_string(p.panel)});
+    }
+    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
+    return e;
+}
+
 // Two clicks of one area on a cockpit fresh from the module, five seconds apart (a switch's way
 // there and back), with the sound manager placed first, so that it plays at the next update what
 // a click asked for.
@@ -108,13 +120,7 @@ Effect click_twice(const std::string& module, const fs::path& folder, const std:
         c.set_clock(c.clock() + 5);
         c.update();
     }
-    Effect e;
-    for (const host::PanelCall& p : c.panel_calls()) {
-        const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
-        add_unique(e.panels, {op + std::to_string(p.panel)});
-    }
-    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
-    return e;
+    return effects_of(c);
 }
 
 // Every area clicked in turn on one cockpit: all with the ordinary click, all with the other click,
@@ -138,13 +144,7 @@ Effect click_in_turn(const std::string& module, const fs::path& folder, const st
             c.set_clock(c.clock() + 5);
             c.update();
         }
-    Effect e;
-    for (const host::PanelCall& p : c.panel_calls()) {
-        const char* op = p.op == host::PanelOp::open ? "opens " : p.op == host::PanelOp::close ? "closes " : "toggles ";
-        add_unique(e.panels, {op + std::to_string(p.panel)});
-    }
-    for (const std::string& s : host::platform::played_sounds()) add_unique(e.sounds, {file_name(s)});
-    return e;
+    return effects_of(c);
 }
 
 // A flight flown by the host's variables alone, for the sounds a gauge plays by itself: from the
