@@ -1,9 +1,14 @@
 #include "panel_cfg.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
+
+#include "text.h"
 
 namespace host {
 namespace {
@@ -12,11 +17,6 @@ std::string trim(const std::string& s) {
     const auto a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-std::string lower(std::string s) {
-    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
 }
 
 std::vector<std::string> split(const std::string& s, char at) {
@@ -36,7 +36,7 @@ bool number(const std::string& s, double& out) {
 
 bool whole(const std::string& s, int& out) {
     double v;
-    if (!number(s, v) || v != int(v)) return false;
+    if (!number(s, v) || !(v >= INT_MIN && v <= INT_MAX) || v != std::trunc(v)) return false;
     out = int(v);
     return true;
 }
@@ -47,7 +47,7 @@ int numbered(const std::string& key, const std::string& prefix) {
     int n = 0;
     for (std::size_t i = prefix.size(); i < key.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(key[i]))) return -1;
-        n = n * 10 + (key[i] - '0');
+        n = std::min(n * 10 + (key[i] - '0'), 100000);   // far past any window's or gauge's number
     }
     return n;
 }
@@ -68,9 +68,8 @@ void read_keys(const std::vector<std::pair<std::string, std::string>>& keys, con
         if (key == "file" || key == "texture") {
             w.file = value;
         } else if (key == "size_mm") {
-            const auto p = pair_of(value);
-            if (!p || !whole(split(value, ',')[0], w.width) || !whole(split(value, ',')[1], w.height))
-                faults.push_back(where + value);
+            const auto parts = split(value, ',');
+            if (parts.size() != 2 || !whole(parts[0], w.width) || !whole(parts[1], w.height)) faults.push_back(where + value);
         } else if (key == "window_size" || key == "window_pos") {
             const auto p = pair_of(value);
             if (!p) faults.push_back(where + value);
@@ -85,11 +84,13 @@ void read_keys(const std::vector<std::pair<std::string, std::string>>& keys, con
             if (!whole(value, w.zorder)) faults.push_back(where + value);
         } else if (key == "background_color") {
             std::vector<int> rgb;
+            bool read = true;
             for (const std::string& part : split(value, ',')) {
-                int v;
-                if (whole(part, v)) rgb.push_back(v);
+                int v = 0;
+                read = read && whole(part, v);
+                rgb.push_back(v);
             }
-            if (rgb.size() == 3) w.background_color = rgb; else faults.push_back(where + value);
+            if (read && rgb.size() == 3) w.background_color = rgb; else faults.push_back(where + value);
         } else if (int g = numbered(key, "gauge"); g >= 0) {
             const auto bang = value.find('!');
             const auto parts = split(value.substr(bang == std::string::npos ? 0 : bang + 1), ',');

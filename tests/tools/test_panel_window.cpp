@@ -94,6 +94,11 @@ TEST(PanelCfg, ReportsLinesItCannotRead) {
         {"gauge00=cvTalvero!Masterbat, 0,0\n", "gauge00"},
         {"gauge00=cvTalvero!Masterbat, 0,0,174,x\n", "gauge00"},
         {"background_color=1,2\n", "background_color"},
+        {"background_color=1,x,2\n", "background_color"},
+        {"size_mm=1e20,640\n", "size_mm"},   // past any int
+        {"size_mm=nan,640\n", "size_mm"},
+        {"gauge00=cvTalvero!Masterbat, 0,0,1e12\n", "gauge00"},
+        {"gauge99999999999=cvTalvero!Masterbat, 0,0,174\n", "after a gap"},
         {"not a key\n", "not a key"},
     };
     for (const auto& c : cases) {
