@@ -34,10 +34,12 @@
 #include "platform.h"
 #include "render.h"
 #endif
+#include "text.h"
 
 namespace {
 using namespace cvt;
 using namespace program;
+using host::lower;
 namespace fs = std::filesystem;
 
 constexpr const char* SCRIPT_HELP = R"(Script lines (# starts a comment):
@@ -148,11 +150,6 @@ void set(Run& r, const Line& w) {
 }
 
 // ---- clicks ---------------------------------------------------------------------------------
-
-std::string lower(std::string s) {
-    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
 
 // The area that words [first, end) of a line name: its index, or its name as show lists it.
 // Returns the index; `end` becomes the first word after the area.

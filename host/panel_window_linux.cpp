@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include "cairo_image_linux.h"
+#include "text.h"
 
 namespace host {
 namespace {
@@ -31,19 +32,9 @@ void draw_scaled(cairo_t* cr, const Image& picture, double x, double y, double w
 }
 
 Image read_backdrop(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("the window's backdrop " + file.string() + " is missing");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        return decode_bmp(bytes);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
-}
-
-std::string lower(std::string s) {
-    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
+    std::optional<Image> picture = read_bmp(file);
+    if (!picture) throw std::runtime_error("the window's backdrop " + file.string() + " is missing");
+    return std::move(*picture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Image {
 
 // A BMP file's bytes (4, 8 or 24 bits, uncompressed) as an image; throws on anything else.
 Image decode_bmp(const std::vector<std::uint8_t>& bytes);
+// A BMP file as an image, or nothing when there is no such file; throws, naming the file, on one
+// that decode_bmp does not read.
+std::optional<Image> read_bmp(const std::filesystem::path& file);
 
 // The module's bitmaps by resource id, read from a folder of <id>.bmp files (the pictures that
 // the Windows module carries).

@@ -173,20 +173,26 @@ Image decode_bmp(const std::vector<std::uint8_t>& b) {
     return im;
 }
 
+std::optional<Image> read_bmp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+        return decode_bmp(bytes);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
 Bitmaps::Bitmaps(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 const Image& Bitmaps::operator[](s32 id) {
     auto it = loaded_.find(id);
     if (it != loaded_.end()) return *it->second;
     std::filesystem::path file = folder_ / (std::to_string(id) + ".bmp");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("the module names bitmap " + std::to_string(id) + ", but " + file.string() + " is missing");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        return *(loaded_[id] = std::make_unique<Image>(decode_bmp(bytes)));
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
+    std::optional<Image> picture = read_bmp(file);
+    if (!picture) throw std::runtime_error("the module names bitmap " + std::to_string(id) + ", but " + file.string() + " is missing");
+    return *(loaded_[id] = std::make_unique<Image>(std::move(*picture)));
 }
 
 Image render_gauge(const Cockpit& c, const std::string& gauge, Bitmaps& bitmaps, Sky sky) {

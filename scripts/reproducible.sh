@@ -30,10 +30,5 @@ done
 echo "reproducible: the module built in another folder is the same $(stat -c %s dist/Gauges/cvTalvero.gau) bytes"
 
 python3 "$other/tools/soundpack/synth.py" "$other/pack"
-(cd "$other/pack" && find . -type f | sort) > "$other/pack.list"
-(cd "$pack" && find . -type f | sort) | cmp -s - "$other/pack.list" ||
-  fail "the sound pack built in $other/pack holds other files than $pack"
-while read -r file; do
-  cmp -s "$pack/$file" "$other/pack/$file" || fail "$file of the sound pack built in $other/pack differs from $pack"
-done < "$other/pack.list"
-echo "reproducible: the sound pack built in another folder is the same $(wc -l < "$other/pack.list") files"
+diff -rq "$pack" "$other/pack" || fail "the sound pack built in $other/pack differs from $pack"
+echo "reproducible: the sound pack built in another folder is the same $(find "$pack" -type f | wc -l) files"

@@ -44,7 +44,8 @@ echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
 flight=tools/cockpit/flight.cockpit
 announcements="welcome taxi safety climb descent final rollout "
 # "sound SOUND_NAME at T s" of a cockpit's output; Linux's adds the sound's path.
-sound_lines() { sed -n 's/^  \(sound [A-Z0-9_]* at [0-9.]* s\).*/\1/p' "$1"; }
+# A sound is named, or numbered by its buffer where the buffers no longer stand in sound order.
+sound_lines() { sed -n 's/^  \(sound \([A-Z0-9_]*\|buffer [0-9]*\) at [0-9.]* s\).*/\1/p' "$1"; }
 lower() { tr 'A-Z' 'a-z' <<<"$1"; }
 build/linux/cockpit --folder dist "$flight" >build/flight-linux.log 2>&1 ||
   { cat build/flight-linux.log; fail "the flight failed in the Linux cockpit"; }
@@ -87,7 +88,7 @@ esac
 whole=tools/cockpit/whole
 # A trace as both cockpits print it: no module path, no sound file names, no carriage returns.
 lines() { grep -c "$1" "$2" || true; }
-trace_of() { sed -e '/^loaded /d' -e 's/^\(  sound [A-Z0-9_]* at [0-9.]* s\).*/\1/' -e 's/\r$//' "$1"; }
+trace_of() { sed -e '/^loaded /d' -e 's/^\(  sound \([A-Z0-9_]*\|buffer [0-9]*\) at [0-9.]* s\).*/\1/' -e 's/\r$//' "$1"; }
 whole_runs="preset-1 preset-2 preset-3 engine-start"
 whole_report=""
 if [ $status -eq 0 ]; then

@@ -161,8 +161,12 @@ void dial_arcs(Pen& pen, const Dial& d, const std::vector<double>& angles, doubl
     cairo_set_line_width(pen.cr, 3);
     cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_BUTT);
     for (const Arc& a : d.arcs) {
-        double a0 = dial_angle(d, angles, a.from), a1 = dial_angle(d, angles, a.to);
+        // Both ends clockwise from the scale's start, so that a band across 6 o'clock (where the
+        // angles wrap) or on a falling scale runs the short way, along the scale.
+        double a0 = clockwise(angles.front(), dial_angle(d, angles, a.from));
+        double a1 = clockwise(angles.front(), dial_angle(d, angles, a.to));
         if (a1 < a0) std::swap(a0, a1);
+        a0 += angles.front(), a1 += angles.front();
         Colour c = tint_colour(a.tint);
         pen.colour({c.r * light, c.g * light, c.b * light});
         cairo_new_sub_path(pen.cr);
@@ -183,12 +187,6 @@ void dial_marks(Pen& pen, const Dial& d, Colour ink, double arc_light = 1) {
         double ux = std::sin(a), uy = -std::cos(a);
         pen.line(d.x + ux * (r - inner), d.y + uy * (r - inner), d.x + ux * (r + outer), d.y + uy * (r + outer), w, c);
     };
-    if (d.bank) {
-        // Beyond the bank pointer's tip: the top, 10, 20, 30, 45 and 60 degrees either way.
-        for (int deg : {-60, -45, -30, -20, -10, 0, 10, 20, 30, 45, 60})
-            tick(deg * PI / 180, 0, deg % 30 == 0 ? 6 : 3.5, deg == 0 ? 2.4 : 1.4, ink);
-        return;
-    }
     if (d.marks.empty()) {
         // A needle turned by its angle alone: twelve ticks round.
         for (int k = 0; k < 12; ++k) tick(k * PI / 6, k % 3 ? 3 : 6, 2, 1.4, ink);

@@ -26,10 +26,8 @@ void draw_on(Pen& pen, const Picture& p) {
             disk(pen, p);
         else if (p.control == Control::bar)
             deviation_bar(pen, p);
-        else if (p.control == Control::sphere)
+        else   // the attitude spheres, and any card without a look of its own
             sphere(pen, p);
-        else
-            card(pen, p);
         break;
     case Look::window:
         if (p.control == Control::sphere)

@@ -31,7 +31,7 @@ Axis needle_axis(Pen& pen, const Picture& p) {
     double px = p.pivot_x, py = p.pivot_y;
     if (px == 0 && py == 0) px = p.width / 2.0, py = p.height - p.width / 2.0;
     cairo_translate(pen.cr, px, py);
-    if (p.east) return {p.width - 0.5 - px, py};
+    if (p.pivot_x > p.pivot_y) return {p.width - 0.5 - px, py};   // pointing east
     cairo_rotate(pen.cr, -PI / 2);
     return {py - 0.5, px};
 }
@@ -144,16 +144,6 @@ void strip(Pen& pen, const Picture& p) {
 void drum(Pen& pen, const Picture& p) {
     pen.rect(0, 0, p.width, p.height, {0.09, 0.09, 0.10});
     if (p.frame < int(p.words.size())) pen.text(p.words[p.frame], 0, 0, p.width, p.height, INK, p.height * 0.8);
-}
-
-// A card turned and moved under its window: sky over ground, a horizon and pitch lines.
-void card(Pen& pen, const Picture& p) {
-    double w = p.width, h = p.height;
-    pen.rect(0, 0, w, h / 2, {0.20, 0.47, 0.80});
-    pen.rect(0, h / 2, w, h - h / 2, {0.50, 0.32, 0.16});
-    pen.line(0, h / 2, w, h / 2, 1.5, INK);
-    for (int k = -3; k <= 3; ++k)
-        if (k != 0) pen.line(w / 2 - w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, w / 2 + w / (k % 2 ? 10 : 6), h / 2 + k * h / 14, 1, INK);
 }
 
 // A compass card: a ring of ticks every five degrees, the cardinal letters and every thirty

@@ -37,7 +37,6 @@ void fire_handle(Pen& pen, const Picture& p);
 void needle(Pen& pen, const Picture& p);
 void strip(Pen& pen, const Picture& p);
 void drum(Pen& pen, const Picture& p);
-void card(Pen& pen, const Picture& p);
 void compass_card(Pen& pen, const Picture& p);
 void aircraft(Pen& pen, const Picture& p);
 void disk(Pen& pen, const Picture& p);

@@ -83,7 +83,6 @@ struct Dial {
     std::vector<Mark> marks;
     std::vector<Label> labels;
     std::vector<Arc> arcs;
-    bool bank = false;          // a bank pointer's: ticks at 10, 20, 30, 45 and 60 degrees either side of the top
     bool shared_face = false;   // one of several scales about one pivot, on one face
 };
 // The unlit face of a lamp or button, painted on the panel under it.
@@ -139,7 +138,6 @@ struct Picture {
     // A needle's pivot in its picture, at its middle; the picture points east from it when the
     // pivot lies further along than down (every needle with a scale table), else up.
     int pivot_x = 0, pivot_y = 0;
-    bool east = false;
 };
 
 struct Plan {

@@ -136,7 +136,6 @@ void plan_looks(const Claims& claims, Sized& sized, Backgrounds& backgrounds, st
         case cvt::ELEMENT_NEEDLE:
             p.look = Look::needle;
             p.pivot_x = e.pivot_x, p.pivot_y = e.pivot_y;
-            p.east = e.pivot_x > e.pivot_y;
             break;
         case cvt::ELEMENT_SLIDER: p.look = Look::slider; break;
         default: p.look = Look::still;

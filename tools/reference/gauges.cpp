@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include "area_names.h"
 #include "cockpit.h"
+#include "gauge_source.h"
 #include "platform.h"
 #include "walk.h"
 
@@ -49,32 +51,6 @@ std::map<std::string, Size> sizes_of(const cvt::LinkageRecord& linkage) {
     return out;
 }
 
-std::string lower(std::string s) {
-    for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
-
-// The first line of the gauge's source file, without its comment marks.
-std::string what_it_is(const fs::path& sources, const std::string& gauge) {
-    std::error_code ec;
-    if (sources.empty()) return "";
-    for (const auto& dir : fs::directory_iterator(sources, ec)) {
-        std::ifstream in(dir.path() / (lower(gauge) + ".cpp"));
-        std::string line;
-        if (!in || !std::getline(in, line)) continue;
-        if (line.rfind("//", 0) == 0) line.erase(0, line.find_first_not_of("/ "));
-        // Its first sentence; where the sentence goes on past the line, up to its last whole clause.
-        if (const auto end = line.find(". "); end != std::string::npos) return line.substr(0, end + 1);
-        if (!line.empty() && line.back() != '.') {
-            const auto clause = line.find_last_of(",:");
-            if (clause != std::string::npos) line.erase(clause);
-            line += ".";
-        }
-        return line;
-    }
-    return "";
-}
-
 void add_unique(std::vector<std::string>& to, const std::vector<std::string>& what);
 
 struct Effect {
@@ -99,21 +75,27 @@ Effect effects_of(const host::Cockpit& c) {
     return e;
 }
 
-// Two clicks of one area on a cockpit fresh from the module, five seconds apart (a switch's way
-// there and back), with the sound manager placed first, so that it plays at the next update what
-// a click asked for.
-Effect click_twice(const std::string& module, const fs::path& folder, const std::string& gauge, int area, u32 flags) {
+// A cockpit fresh from the module with the sound manager placed first and then the gauge,
+// updated once, its logs cleared: what a click asks for is played at the next update.
+std::unique_ptr<host::Cockpit> clicking_cockpit(const std::string& module, const fs::path& folder, const std::string& gauge) {
     host::platform::reset();
     host::platform::set_working_folder(folder.string());
-    host::Cockpit c(module);
-    c.place("Msnd");
-    if (gauge != "Msnd") c.place(gauge);
-    c.update();
+    auto c = std::make_unique<host::Cockpit>(module);
+    c->place("Msnd");
+    if (gauge != "Msnd") c->place(gauge);
+    c->update();
     if (!host::platform::message_texts().empty())
         throw std::runtime_error("the sound pack is not where the simulator looks for it under " + folder.string() +
                                  ": " + host::platform::message_texts().front());
     host::platform::clear_log();
-    c.clear_log();
+    c->clear_log();
+    return c;
+}
+
+// Two clicks of one area, five seconds apart (a switch's way there and back).
+Effect click_twice(const std::string& module, const fs::path& folder, const std::string& gauge, int area, u32 flags) {
+    const auto cockpit = clicking_cockpit(module, folder, gauge);
+    host::Cockpit& c = *cockpit;
     for (int click = 0; click < 2; ++click) {
         c.click(gauge, area, flags);
         c.update();
@@ -127,14 +109,8 @@ Effect click_twice(const std::string& module, const fs::path& folder, const std:
 // and both rounds again, five seconds apart, so that a click that acts only once another control
 // of the gauge is set (a test button behind its panel switch) is heard too.
 Effect click_in_turn(const std::string& module, const fs::path& folder, const std::string& gauge) {
-    host::platform::reset();
-    host::platform::set_working_folder(folder.string());
-    host::Cockpit c(module);
-    c.place("Msnd");
-    if (gauge != "Msnd") c.place(gauge);
-    c.update();
-    host::platform::clear_log();
-    c.clear_log();
+    const auto cockpit = clicking_cockpit(module, folder, gauge);
+    host::Cockpit& c = *cockpit;
     const u32 rounds[] = {cvt::MOUSE_PRIMARY_CLICK, cvt::MOUSE_SECONDARY_CLICK, cvt::MOUSE_PRIMARY_CLICK,
                           cvt::MOUSE_SECONDARY_CLICK};
     for (u32 flags : rounds)
@@ -305,7 +281,7 @@ std::string reference(const std::string& module, const fs::path& sources, const 
             add_unique(sounds, e.sounds);
         }
         const Size s = sizes[g];
-        md << "| `" << g << "` | " << s.width << " × " << s.height << " | " << cell(what_it_is(sources, g)) << " | "
+        md << "| `" << g << "` | " << s.width << " × " << s.height << " | " << cell(host::what_it_is(host::source_of(sources, g))) << " | "
            << (areas.empty() ? "none" : cell(joined(areas, "<br>"))) << " | " << (panels.empty() ? "" : joined(panels, ", "))
            << " | " << joined(sounds, ", ") << " | " << joined(flown(module, folder, g), ", ") << " |\n";
     }
