@@ -46,12 +46,7 @@ inline Colour tint_colour(Tint t) {
 
 // A frame's words: "a:RDY" is RDY in amber.
 inline std::pair<std::string, Tint> legend_of(const std::string& words, Tint tint) {
-    if (words.size() > 2 && words[1] == ':') {
-        static const std::pair<char, Tint> prefixes[] = {
-            {'a', Tint::amber}, {'g', Tint::green}, {'w', Tint::white}, {'r', Tint::red}, {'b', Tint::blue}};
-        for (auto [c, t] : prefixes)
-            if (words[0] == c) return {words.substr(2), t};
-    }
+    if (std::optional<Tint> own = tint_prefix(words); own && words.size() > 2) return {words.substr(2), *own};
     return {words, tint};
 }
 

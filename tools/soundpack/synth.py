@@ -280,7 +280,11 @@ def festival(voice, text):
             sys.exit(f"soundpack: festival could not speak {text!r} with {voice.select}: "
                      f"{failed.stderr.decode(errors='replace').strip()}")
         with open(target, "rb") as f:
-            return on_the_word(pcm16_samples(f.read()))
+            wav = f.read()
+    try:
+        return on_the_word(pcm16_samples(wav))
+    except ValueError as e:
+        sys.exit(f"soundpack: festival's wave for {text!r} with {voice.select} {e}")
 
 
 def speak(voice, text):
@@ -294,7 +298,7 @@ def pcm16_samples(wav):
     """The samples of a mono 16-bit PCM WAV at RATE. A "data" length that runs past the end is cut
     to the bytes that are there."""
     if wav[:4] != b"RIFF" or wav[8:12] != b"WAVE":
-        raise ValueError("festival wrote no RIFF/WAVE")
+        raise ValueError("is no RIFF/WAVE")
     at, fmt = 12, None
     while at + 8 <= len(wav):
         chunk, length = wav[at:at + 4], struct.unpack_from("<I", wav, at + 4)[0]
@@ -303,14 +307,14 @@ def pcm16_samples(wav):
             fmt = struct.unpack_from("<HHIIHH", body)
         elif chunk == b"data":
             if fmt is None or fmt[0] != 1 or fmt[1] != 1 or fmt[2] != RATE or fmt[5] != 16:
-                raise ValueError(f"festival wrote an unexpected format {fmt}")
+                raise ValueError(f"is not 16-bit PCM mono at {RATE} Hz: {fmt}")
             body = body[:len(body) // 2 * 2]
             pcm = array("h", body)
             if sys.byteorder == "big":
                 pcm.byteswap()
             return [v / 32768 for v in pcm]
         at += 8 + length + (length & 1)
-    raise ValueError("festival wrote no data chunk")
+    raise ValueError("has no data chunk")
 
 
 def spoken(voice, text):
