@@ -50,14 +50,7 @@ inline std::pair<std::string, Tint> legend_of(const std::string& words, Tint tin
     return {words, tint};
 }
 
-inline std::vector<std::string> lines_of(const std::string& words) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t slash; (slash = words.find('/', from)) != std::string::npos; from = slash + 1)
-        lines.push_back(words.substr(from, slash - from));
-    lines.push_back(words.substr(from));
-    return lines;
-}
+inline std::vector<std::string> lines_of(const std::string& words) { return split(words, '/'); }
 
 // ---- fonts ------------------------------------------------------------------------------------
 // The font is read from its file, not looked up: the same file gives the same pictures.

@@ -71,6 +71,16 @@ inline std::optional<Tint> tint_prefix(std::string_view words) {
     return std::nullopt;
 }
 
+// The pieces of `words` between the `at`s: "a|b|" is "a", "b" and "".
+inline std::vector<std::string> split(std::string_view words, char at) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t next; (next = words.find(at, from)) != std::string_view::npos; from = next + 1)
+        out.emplace_back(words.substr(from, next - from));
+    out.emplace_back(words.substr(from));
+    return out;
+}
+
 // A scale point of a needle, in the picture's pixels.
 struct Mark {
     double x = 0, y = 0, value = 0;

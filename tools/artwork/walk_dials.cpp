@@ -78,15 +78,6 @@ bool reads_alike(const Dial& a, const Dial& b) {
 
 }  // namespace
 
-std::vector<std::string> split_words(std::string_view words) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t bar; (bar = words.find('|', from)) != std::string_view::npos; from = bar + 1)
-        out.emplace_back(words.substr(from, bar - from));
-    out.emplace_back(words.substr(from));
-    return out;
-}
-
 void add_dial(std::vector<Dial>& dials, const ElementBase& e, int needle) {
     const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(e);
     // The dial reaches as far as its needle; a bug stands on the bezel beyond the ticks.
