@@ -13,16 +13,14 @@ voices must fall short of it.
 import concurrent.futures
 import math
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-from array import array
 
-# The pack's own WAV reader and rate, from its generator; no bytecode is left beside it.
+# The pack's own WAV reader, writer and rate, from its generator; no bytecode is left beside it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soundpack"))
-from synth import RATE, pcm16_samples  # noqa: E402
+from synth import RATE, pcm16_samples, pcm16_wav  # noqa: E402
 
 FLOOR = 0.65
 HEARD_RATE = 16000
@@ -130,13 +128,7 @@ def resampled(samples, rate, to):
 
 
 def wav16(samples):
-    pcm = array("h", (max(-32768, min(32767, int(round(v * 32767)))) for v in samples))
-    if sys.byteorder == "big":
-        pcm.byteswap()
-    data = pcm.tobytes()
-    fmt = struct.pack("<HHIIHH", 1, 1, HEARD_RATE, HEARD_RATE * 2, 2, 16)
-    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE" + b"fmt " + struct.pack("<I", 16) + fmt
-            + b"data" + struct.pack("<I", len(data)) + data)
+    return pcm16_wav((max(-32768, min(32767, int(round(v * 32767)))) for v in samples), HEARD_RATE)
 
 
 def heard(samples, rate):

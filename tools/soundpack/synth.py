@@ -428,19 +428,24 @@ def gain_for(samples, level):
     return min(10 ** (level / 20) / rms(samples), 10 ** (CEILING / 20) / top)
 
 
-def wav_bytes(samples, level=LEVEL):
-    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data, faded in and out and
-    brought to its loudness."""
-    samples = faded(samples)
-    gain = gain_for(samples, level) * 32767
-    pcm = array("h", (int(round(v * gain)) for v in samples))
+def pcm16_wav(values, rate=RATE):
+    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data: mono 16-bit `values`
+    at `rate`."""
+    pcm = array("h", values)
     if sys.byteorder == "big":
         pcm.byteswap()
     data = pcm.tobytes()
-    fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE * 2, 2, 16)
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate * 2, 2, 16)
     return (b"RIFF" + struct.pack("<I", 4 + 8 + len(fmt) + 8 + len(data)) + b"WAVE"
             + b"fmt " + struct.pack("<I", len(fmt)) + fmt
             + b"data" + struct.pack("<I", len(data)) + data)
+
+
+def wav_bytes(samples, level=LEVEL):
+    """The pack's WAV of the samples, faded in and out and brought to its loudness."""
+    samples = faded(samples)
+    gain = gain_for(samples, level) * 32767
+    return pcm16_wav(int(round(v * gain)) for v in samples)
 
 
 def write_pack(outdir):
