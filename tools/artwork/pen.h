@@ -68,6 +68,16 @@ inline cairo_font_face_t* font() {
     return face;
 }
 
+// Text drawn and measured alike: grey antialiasing, no hinting.
+inline void set_font_options(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
 // ---- a pen over a cairo surface ---------------------------------------------------------------
 struct Pen {
     cairo_t* cr;
