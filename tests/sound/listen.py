@@ -11,16 +11,15 @@ that the floor tells a clear voice from a poor one, the same words spoken by esp
 voices must fall short of it.
 """
 import concurrent.futures
-import math
 import os
 import subprocess
 import sys
 import tempfile
 
-# The pack's own WAV reader, writer and rate, from its generator; no bytecode is left beside it.
+# The pack's own WAV reader, writer, resampler and rate, from its generator; no bytecode is left beside it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soundpack"))
-from synth import RATE, pcm16_samples, pcm16_wav  # noqa: E402
+from synth import RATE, pcm16_samples, pcm16_wav, resampled  # noqa: E402
 
 FLOOR = 0.65
 HEARD_RATE = 16000
@@ -101,30 +100,6 @@ def samples_of(wav, where):
         return pcm16_samples(wav)
     except ValueError as e:
         fail(f"{where} {e}")
-
-
-TAPS = 16   # on each side of the windowed sinc
-
-
-def resampled(samples, rate, to):
-    """Band-limited resampling between whole rates by a Hann-windowed sinc, cut off a little below
-    the lower Nyquist frequency."""
-    cut = 0.92 * min(1.0, to / rate)
-    phases = {}
-    padded = [0.0] * TAPS + samples + [0.0] * (TAPS + 1)
-    out = []
-    for n in range(len(samples) * to // rate):
-        whole, part = divmod(n * rate, to)
-        taps = phases.get(part)
-        if taps is None:
-            taps = []
-            for k in range(-TAPS + 1, TAPS + 1):
-                x = part / to - k
-                window = 0.5 + 0.5 * math.cos(math.pi * x / TAPS)
-                taps.append(cut * window * (math.sin(math.pi * cut * x) / (math.pi * cut * x) if x else 1.0))
-            phases[part] = taps
-        out.append(sum(a * b for a, b in zip(padded[whole + 1:whole + 1 + 2 * TAPS], taps)))
-    return out
 
 
 def wav16(samples):
