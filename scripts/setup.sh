@@ -4,7 +4,7 @@
 set -euo pipefail
 want=(cmake make g++ g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686 libgtest-dev:i386
       libbenchmark-dev:i386 libcli11-dev libcairo2-dev:i386 fonts-dejavu-core
-      fonts-dejavu-extra festival festvox-us-slt-hts festvox-kallpc16k python3)
+      fonts-dejavu-extra festival festvox-us-slt-hts flite python3)
 if [ "${1:-build}" = test ]; then
   want+=(wine wine32:i386 clang libclang-rt-14-dev pocketsphinx pocketsphinx-en-us espeak-ng)
 fi

@@ -2,7 +2,7 @@
 # Writes the cockpit's sound pack, the 46 WAV files under Sound\Skarvel_Talvero, into OUTDIR:
 #   scripts/soundpack.sh OUTDIR
 # Nothing is written when every file is there and was made by this version of the generator, of
-# festival and of its voices.
+# festival and its voice, and of flite.
 set -euo pipefail
 out=${1:?usage: scripts/soundpack.sh OUTDIR}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,9 +11,9 @@ synth=$root/tools/soundpack/synth.py
 stamp_file=$root/build/soundpack.stamp
 
 command -v python3 >/dev/null || { echo "soundpack: python3 is missing (scripts/setup.sh build installs it)" >&2; exit 1; }
-voices=(festival festvox-us-slt-hts festvox-kallpc16k)
-versions=$(dpkg-query -W "${voices[@]}" 2>/dev/null) && command -v text2wave >/dev/null ||
-  { echo "soundpack: festival or a voice is missing: the callouts and announcements are spoken by it (Debian packages ${voices[*]}; scripts/setup.sh build installs them)" >&2; exit 1; }
+voices=(festival festvox-us-slt-hts flite)
+versions=$(dpkg-query -W "${voices[@]}" 2>/dev/null) && command -v text2wave flite >/dev/null ||
+  { echo "soundpack: festival, its voice or flite is missing: the callouts and announcements are spoken by them (Debian packages ${voices[*]}; scripts/setup.sh build installs them)" >&2; exit 1; }
 
 stamp=$({ cat "$0" "$synth"; echo "$versions"; } | sha256sum | cut -d' ' -f1)
 complete() {

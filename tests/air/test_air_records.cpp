@@ -17,10 +17,7 @@ const Picture face = icon(3);
 constexpr u32 CLICK = MOUSE_PRIMARY_CLICK;
 constexpr u32 BOTH = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK;
 
-struct Area {
-    u32 flags = CLICK;
-    s32 cursor = CURSOR_CLICK;
-};
+using Area = AreaSpec;
 
 struct Gauge {
     const char* name;
@@ -79,13 +76,7 @@ TEST(AirRecords, LitCopyFollowsThePanelLights) {
 
 TEST(AirRecords, AreasTakeTheirClicksWithTheirCursors) {
     host::Cockpit c;
-    for (const Gauge& g : gauges) {
-        ASSERT_EQ(c.area_count(g.name), int(g.areas.size())) << g.name;
-        for (int a = 0; a < int(g.areas.size()); ++a) {
-            EXPECT_EQ(c.area(g.name, a).flags, g.areas[a].flags) << g.name << " area " << a;
-            EXPECT_EQ(c.area(g.name, a).cursor, g.areas[a].cursor) << g.name << " area " << a;
-        }
-    }
+    for (const Gauge& g : gauges) expect_areas(c, g.name, g.areas);
 }
 
 }  // namespace

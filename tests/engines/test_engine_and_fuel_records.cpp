@@ -156,13 +156,8 @@ TEST(EngineAndFuelRecords, OnlyTheDialsStartUnlitAndTheLitLayerFollowsThePanelLi
 
 TEST(EngineAndFuelRecords, ControlsTakeTheirClicksWithTheClickCursorAndTheInstrumentsNone) {
     host::Cockpit c;
-    for (const Panel& p : panels) {
-        ASSERT_EQ(c.area_count(p.gauge), p.areas) << p.gauge;
-        for (int a = 0; a < p.areas; ++a) {
-            EXPECT_EQ(c.area(p.gauge, a).flags, p.area_flags) << p.gauge << " area " << a;
-            EXPECT_EQ(c.area(p.gauge, a).cursor, CURSOR_CLICK) << p.gauge << " area " << a;
-        }
-    }
+    for (const Panel& p : panels)
+        record_test::expect_areas(c, p.gauge, std::vector<record_test::AreaSpec>(p.areas, {p.area_flags, CURSOR_CLICK}));
 }
 
 TEST(EngineAndFuelRecords, DialFacesShowTheInstrumentBacklight) {

@@ -117,8 +117,8 @@ inline void expect_glow(host::Cockpit& c, const char* gauge, int n, const std::s
 
 // A mouse area as the panel's order has it: the clicks it takes and the cursor over it.
 struct AreaSpec {
-    u32 flags;
-    s32 cursor;
+    u32 flags = cvt::MOUSE_PRIMARY_CLICK;
+    s32 cursor = cvt::CURSOR_CLICK;
 };
 
 // The gauge's areas, in its mouse list's order, take exactly these clicks with these cursors.

@@ -20,10 +20,7 @@ using record_test::Picture;
 using record_test::text;
 
 constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK, BOTH = MOUSE_PRIMARY_CLICK | MOUSE_SECONDARY_CLICK;
-struct Area {
-    u32 flags = PRIMARY;
-    s32 cursor = CURSOR_CLICK;
-};
+using Area = record_test::AreaSpec;
 
 struct Panel {
     const char* gauge;
@@ -76,14 +73,7 @@ TEST(IceAndPressurisationRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyS
 
 TEST(IceAndPressurisationRecords, EveryAreaTakesItsClicksUnderItsCursor) {
     host::Cockpit c;
-    for (const Panel& p : panels) {
-        ASSERT_EQ(c.area_count(p.gauge), int(p.areas.size())) << p.gauge;
-        for (int a = 0; a < int(p.areas.size()); ++a) {
-            SCOPED_TRACE(testing::Message() << p.gauge << " area " << a);
-            EXPECT_EQ(c.area(p.gauge, a).flags, p.areas[a].flags);
-            EXPECT_EQ(c.area(p.gauge, a).cursor, p.areas[a].cursor);
-        }
-    }
+    for (const Panel& p : panels) record_test::expect_areas(c, p.gauge, p.areas);
 }
 
 TEST(IceAndPressurisationRecords, WindowsAreArialWarningAmberOverWhiteAndTheTestStringBlackQuartzAllOfNormalWeight) {

@@ -240,7 +240,7 @@ TEST(InstrumentRecords, AreasTakeTheirClicksInTheirPanelsOrder) {
               stepping = MOUSE_PRIMARY_CLICK | MOUSE_STEPPING;
     const struct {
         const char* gauge;
-        std::vector<std::pair<u32, s32>> areas;   // flags, cursor
+        std::vector<record_test::AreaSpec> areas;
     } cases[] = {
         {"Dhgpws", {{both, CURSOR_CLICK}, {both, CURSOR_CLICK}, {primary, CURSOR_CLICK}, {primary, CURSOR_DOWN},
                     {primary, CURSOR_UP}}},
@@ -250,13 +250,7 @@ TEST(InstrumentRecords, AreasTakeTheirClicksInTheirPanelsOrder) {
         {"Masterwarn", {}},
     };
     host::Cockpit c;
-    for (const auto& k : cases) {
-        ASSERT_EQ(c.area_count(k.gauge), int(k.areas.size())) << k.gauge;
-        for (int a = 0; a < int(k.areas.size()); ++a) {
-            EXPECT_EQ(c.area(k.gauge, a).flags, k.areas[a].first) << k.gauge << " area " << a;
-            EXPECT_EQ(c.area(k.gauge, a).cursor, k.areas[a].second) << k.gauge << " area " << a;
-        }
-    }
+    for (const auto& k : cases) record_test::expect_areas(c, k.gauge, k.areas);
 }
 
 }  // namespace

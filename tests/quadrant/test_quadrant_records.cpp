@@ -22,10 +22,7 @@ Picture slider(u32 x, u32 y, f64 scale_x, f64 scale_y) {
     return {.kind = ELEMENT_SLIDER, .token = x, .dial = {scale_x, scale_y}, .token_y = y};
 }
 
-struct Area {
-    u32 flags;
-    s32 cursor = CURSOR_CLICK;
-};
+using Area = record_test::AreaSpec;
 constexpr u32 PRIMARY = MOUSE_PRIMARY_CLICK;
 const Area click{PRIMARY};
 const Area both_clicks{PRIMARY | MOUSE_SECONDARY_CLICK};
@@ -120,13 +117,7 @@ TEST(QuadrantRecords, LampsGlowInBothLayersAndTheInstrumentsLitCopyStartsHidden)
 
 TEST(QuadrantRecords, EveryAreaTakesItsClicksWithItsCursor) {
     host::Cockpit c;
-    for (const Gauge& g : gauges) {
-        ASSERT_EQ(c.area_count(g.name), int(g.areas.size())) << g.name;
-        for (std::size_t a = 0; a < g.areas.size(); ++a) {
-            EXPECT_EQ(c.area(g.name, int(a)).flags, g.areas[a].flags) << g.name << " area " << a;
-            EXPECT_EQ(c.area(g.name, int(a)).cursor, g.areas[a].cursor) << g.name << " area " << a;
-        }
-    }
+    for (const Gauge& g : gauges) record_test::expect_areas(c, g.name, g.areas);
 }
 
 TEST(QuadrantRecords, ThrustLeverAreasStandWhereTheLeversAre) {

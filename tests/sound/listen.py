@@ -11,16 +11,17 @@ that the floor tells a clear voice from a poor one, the same words spoken by esp
 voices must fall short of it.
 """
 import concurrent.futures
-import math
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-from array import array
+
+# The pack's own WAV reader, writer, resampler and rate, from its generator; no bytecode is left beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "soundpack"))
+from synth import RATE, pcm16_samples, pcm16_wav, resampled  # noqa: E402
 
 FLOOR = 0.65
-RATE = 22050
 HEARD_RATE = 16000
 PAD = 0.5   # seconds of silence before and after each file
 
@@ -95,57 +96,14 @@ def fail(message):
 
 def samples_of(wav, where):
     """The samples of a mono 16-bit PCM WAV at RATE."""
-    if wav[:4] != b"RIFF" or wav[8:12] != b"WAVE":
-        fail(f"{where} is no RIFF/WAVE")
-    at, fmt = 12, None
-    while at + 8 <= len(wav):
-        chunk, length = wav[at:at + 4], struct.unpack_from("<I", wav, at + 4)[0]
-        body = wav[at + 8:at + 8 + length]
-        if chunk == b"fmt ":
-            fmt = struct.unpack_from("<HHIIHH", body)
-        elif chunk == b"data":
-            if fmt is None or fmt[:3] != (1, 1, RATE) or fmt[5] != 16:
-                fail(f"{where} is not 16-bit PCM mono at {RATE} Hz: {fmt}")
-            pcm = array("h", body[:len(body) // 2 * 2])
-            if sys.byteorder == "big":
-                pcm.byteswap()
-            return [v / 32768 for v in pcm]
-        at += 8 + length + (length & 1)
-    fail(f"{where} has no data chunk")
-
-
-TAPS = 16   # on each side of the windowed sinc
-
-
-def resampled(samples, rate, to):
-    """Band-limited resampling between whole rates by a Hann-windowed sinc, cut off a little below
-    the lower Nyquist frequency."""
-    cut = 0.92 * min(1.0, to / rate)
-    phases = {}
-    padded = [0.0] * TAPS + samples + [0.0] * (TAPS + 1)
-    out = []
-    for n in range(len(samples) * to // rate):
-        whole, part = divmod(n * rate, to)
-        taps = phases.get(part)
-        if taps is None:
-            taps = []
-            for k in range(-TAPS + 1, TAPS + 1):
-                x = part / to - k
-                window = 0.5 + 0.5 * math.cos(math.pi * x / TAPS)
-                taps.append(cut * window * (math.sin(math.pi * cut * x) / (math.pi * cut * x) if x else 1.0))
-            phases[part] = taps
-        out.append(sum(a * b for a, b in zip(padded[whole + 1:whole + 1 + 2 * TAPS], taps)))
-    return out
+    try:
+        return pcm16_samples(wav)
+    except ValueError as e:
+        fail(f"{where} {e}")
 
 
 def wav16(samples):
-    pcm = array("h", (max(-32768, min(32767, int(round(v * 32767)))) for v in samples))
-    if sys.byteorder == "big":
-        pcm.byteswap()
-    data = pcm.tobytes()
-    fmt = struct.pack("<HHIIHH", 1, 1, HEARD_RATE, HEARD_RATE * 2, 2, 16)
-    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE" + b"fmt " + struct.pack("<I", 16) + fmt
-            + b"data" + struct.pack("<I", len(data)) + data)
+    return pcm16_wav((max(-32768, min(32767, int(round(v * 32767)))) for v in samples), HEARD_RATE)
 
 
 def heard(samples, rate):
@@ -194,14 +152,8 @@ def from_espeak(group, text):
                              check=True, capture_output=True).stdout
     except FileNotFoundError:
         fail("espeak-ng is missing (scripts/setup.sh test installs it)")
-    # espeak-ng streams a 44-byte header whose data length runs past the end: the samples are
-    # what follows it.
-    if wav[36:40] != b"data" or struct.unpack_from("<HI", wav, 22) != (1, RATE):
-        fail("espeak-ng wrote another layout than 16-bit mono at 22050 Hz")
-    pcm = array("h", wav[44:len(wav) // 2 * 2])
-    if sys.byteorder == "big":
-        pcm.byteswap()
-    return [v / 32768 for v in pcm], RATE
+    # espeak-ng streams a header whose data length runs past the end: the samples are what follows it.
+    return samples_of(wav, f"espeak-ng's {name} voice"), RATE
 
 
 def score(entry, pack):

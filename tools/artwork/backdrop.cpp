@@ -23,36 +23,28 @@
 #include "frame/ids.h"
 #include "panel_cfg.h"
 #include "panel_window.h"
+#include "pen.h"
 #include "walk.h"
 
 namespace {
 namespace fs = std::filesystem;
+using artwork::paint::Colour;
 
 // How deep the glareshield comes down on both pilots' panels, in the windows' units.
 constexpr int GLARESHIELD = 137;
 
 struct Look {
-    double face[3], glare[3], recess[3], rim[3];
+    Colour face, glare, recess, rim;
     bool lit;
 };
 constexpr Look DAY{{0.33, 0.36, 0.39}, {0.17, 0.18, 0.19}, {0.12, 0.13, 0.14}, {0.45, 0.48, 0.51}, false};
 constexpr Look LIT{{0.30, 0.27, 0.22}, {0.13, 0.12, 0.10}, {0.10, 0.09, 0.08}, {0.52, 0.45, 0.34}, true};
 
-void rgb(cairo_t* cr, const double (&c)[3]) { cairo_set_source_rgb(cr, c[0], c[1], c[2]); }
-
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 artwork::Canvas draw_backdrop(int width, int height, const std::vector<host::PanelBox>& recesses, const Look& look) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(s);
-    rgb(cr, look.face);
+    artwork::paint::Pen pen{cr, width, height};
+    pen.colour(look.face);
     cairo_paint(cr);
     // Brushed metal: faint horizontal grain.
     for (int y = 0; y < height; y += 3) {
@@ -72,32 +64,22 @@ artwork::Canvas draw_backdrop(int width, int height, const std::vector<host::Pan
         }
     }
     // The glareshield and its lip.
-    rgb(cr, look.glare);
-    cairo_rectangle(cr, 0, 0, width, GLARESHIELD);
-    cairo_fill(cr);
-    rgb(cr, look.rim);
-    cairo_rectangle(cr, 0, GLARESHIELD - 3, width, 3);
-    cairo_fill(cr);
+    pen.rect(0, 0, width, GLARESHIELD, look.glare);
+    pen.rect(0, GLARESHIELD - 3, width, 3, look.rim);
     // A recess with a light lower rim under each gauge.
     for (const host::PanelBox& b : recesses) {
-        rounded(cr, b.x - 4, b.y - 4, b.width + 8, b.height + 8, 6);
-        rgb(cr, look.rim);
+        pen.rounded(b.x - 4, b.y - 4, b.width + 8, b.height + 8, 6);
+        pen.colour(look.rim);
         cairo_fill(cr);
-        rounded(cr, b.x - 4, b.y - 4, b.width + 8, b.height + 6, 6);
-        rgb(cr, look.recess);
+        pen.rounded(b.x - 4, b.y - 4, b.width + 8, b.height + 6, 6);
+        pen.colour(look.recess);
         cairo_fill(cr);
     }
     // Screws in the corners.
     for (double x : {10.0, width - 10.0})
         for (double y : {GLARESHIELD + 10.0, height - 10.0}) {
-            cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
-            rgb(cr, look.rim);
-            cairo_fill(cr);
-            cairo_move_to(cr, x - 3, y);
-            cairo_line_to(cr, x + 3, y);
-            rgb(cr, look.recess);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            pen.circle(x, y, 4, look.rim);
+            pen.line(x - 3, y, x + 3, y, 1, look.recess);
         }
     cairo_destroy(cr);
     cairo_surface_flush(s);

@@ -6,23 +6,6 @@
 namespace artwork::paint {
 namespace {
 
-// A lever that throws sideways, "left" or "right": the toggle turned on its side.
-void sideways_toggle(Pen& pen, const Picture& p, bool right) {
-    double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
-    double nut = std::min(w, h) * 0.34;
-    pen.circle(cx, cy, nut + 1, PANEL_DARK);
-    pen.circle(cx, cy, nut, METAL_DARK);
-    pen.circle(cx - nut * 0.2, cy - nut * 0.2, nut * 0.55, METAL);
-    double tip_x = cx + (right ? 1 : -1) * (w / 2 - std::min(w, h) * 0.22);
-    double thick = std::max(3.0, h * 0.26);
-    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
-    pen.line(cx, cy, tip_x, cy, thick, METAL_DARK);
-    pen.line(cx, cy - thick * 0.15, tip_x, cy - thick * 0.15, thick * 0.55, METAL);
-    double ball = thick * 0.62;
-    pen.circle(tip_x, cy, ball + 0.8, METAL_DARK);
-    pen.circle(tip_x - ball * 0.2, cy - ball * 0.2, ball * 0.75, {0.92, 0.93, 0.94});
-}
-
 // Position k of n around the knob, clockwise from the left: the ends sweep further the more
 // positions there are.
 double knob_angle(int k, int n) {
@@ -39,7 +22,6 @@ bool pointer_word(const std::string& s) { return s == "left" || s == "centre" ||
 
 void toggle(Pen& pen, const Picture& p) {
     std::string where = p.frame < int(p.words.size()) ? p.words[p.frame] : "down";
-    if (where == "left" || where == "right") return sideways_toggle(pen, p, where == "right");
     double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
     double nut = std::min(w, h) * 0.34;
     pen.circle(cx, cy, nut + 1, PANEL_DARK);
@@ -49,7 +31,8 @@ void toggle(Pen& pen, const Picture& p) {
     double sideways = where == "left" ? -1 : where == "right" ? 1 : 0;   // a switch thrown across
     double tip_y = cy + reach * (h / 2 - std::min(w, h) * 0.22);
     double tip_x = cx + sideways * (w / 2 - std::min(w, h) * 0.22);
-    double thick = std::max(3.0, std::min(w, h) * 0.26);
+    // A lever thrown sideways ("left", "right") takes its thickness from the picture's height.
+    double thick = std::max(3.0, (sideways != 0 ? h : std::min(w, h)) * 0.26);
     if (reach != 0 || sideways != 0) {
         cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
         pen.line(cx, cy, tip_x, tip_y, thick, METAL_DARK);

@@ -8,15 +8,8 @@ namespace {
 // The face of a lamp or button as it looks unlit: its legend readable in daylight.
 void socket(Pen& pen, const Socket& s, double most = 14) {
     const Box& b = s.box;
-    std::vector<std::string> frames;
-    {
-        std::size_t from = 0;
-        for (std::size_t bar; (bar = s.words.find('|', from)) != std::string::npos; from = bar + 1)
-            frames.push_back(s.words.substr(from, bar - from));
-        frames.push_back(s.words.substr(from));
-    }
     std::string legend;
-    for (const std::string& f : frames)
+    for (const std::string& f : split(s.words, '|'))
         if (!f.empty()) legend = legend_of(f, s.tint).first;
     if (s.control == Control::dot) {
         double r = std::min({5.0, b.width / 2.0, b.height / 2.0}) - 0.5;

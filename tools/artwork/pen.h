@@ -46,23 +46,11 @@ inline Colour tint_colour(Tint t) {
 
 // A frame's words: "a:RDY" is RDY in amber.
 inline std::pair<std::string, Tint> legend_of(const std::string& words, Tint tint) {
-    if (words.size() > 2 && words[1] == ':') {
-        static const std::pair<char, Tint> prefixes[] = {
-            {'a', Tint::amber}, {'g', Tint::green}, {'w', Tint::white}, {'r', Tint::red}, {'b', Tint::blue}};
-        for (auto [c, t] : prefixes)
-            if (words[0] == c) return {words.substr(2), t};
-    }
+    if (std::optional<Tint> own = tint_prefix(words); own && words.size() > 2) return {words.substr(2), *own};
     return {words, tint};
 }
 
-inline std::vector<std::string> lines_of(const std::string& words) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t slash; (slash = words.find('/', from)) != std::string::npos; from = slash + 1)
-        lines.push_back(words.substr(from, slash - from));
-    lines.push_back(words.substr(from));
-    return lines;
-}
+inline std::vector<std::string> lines_of(const std::string& words) { return split(words, '/'); }
 
 // ---- fonts ------------------------------------------------------------------------------------
 // The font is read from its file, not looked up: the same file gives the same pictures.
@@ -78,6 +66,16 @@ inline cairo_font_face_t* font() {
         return cairo_ft_font_face_create_for_ft_face(ft, 0);
     }();
     return face;
+}
+
+// Text drawn and measured alike: grey antialiasing, no hinting.
+inline void set_font_options(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
 }
 
 // ---- a pen over a cairo surface ---------------------------------------------------------------

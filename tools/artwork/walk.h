@@ -2,9 +2,11 @@
 // numbering rules, each with the size and look of the picture generated for it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/records.h"
@@ -58,6 +60,26 @@ enum class Control {
 };
 
 enum class Tint { white, amber, green, red, blue, magenta };
+
+// The colour a leading "a:", "g:", "w:", "r:" or "b:" gives the words after it.
+inline std::optional<Tint> tint_prefix(std::string_view words) {
+    static constexpr std::pair<char, Tint> prefixes[] = {
+        {'a', Tint::amber}, {'g', Tint::green}, {'w', Tint::white}, {'r', Tint::red}, {'b', Tint::blue}};
+    if (words.size() >= 2 && words[1] == ':')
+        for (auto [c, t] : prefixes)
+            if (words[0] == c) return t;
+    return std::nullopt;
+}
+
+// The pieces of `words` between the `at`s: "a|b|" is "a", "b" and "".
+inline std::vector<std::string> split(std::string_view words, char at) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t next; (next = words.find(at, from)) != std::string_view::npos; from = next + 1)
+        out.emplace_back(words.substr(from, next - from));
+    out.emplace_back(words.substr(from));
+    return out;
+}
 
 // A scale point of a needle, in the picture's pixels.
 struct Mark {

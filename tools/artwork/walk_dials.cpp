@@ -26,15 +26,11 @@ std::string_view words_of_needle(std::string_view words, int needle) {
 
 // "g:200..600": green from 200 to 600; "a:" amber, "r:" red.
 bool arc_of(const std::string& w, Arc& arc) {
-    static const std::pair<char, Tint> tints[] = {{'g', Tint::green}, {'a', Tint::amber}, {'r', Tint::red}};
     std::size_t dots = w.find("..");
-    if (w.size() < 5 || w[1] != ':' || w.find('=') != std::string::npos || dots == std::string::npos) return false;
-    for (auto [c, t] : tints)
-        if (w[0] == c) {
-            arc = {std::strtod(w.substr(2, dots - 2).c_str(), nullptr), std::strtod(w.substr(dots + 2).c_str(), nullptr), t};
-            return true;
-        }
-    return false;
+    std::optional<Tint> tint = tint_prefix(w);
+    if (w.size() < 5 || !tint || w.find('=') != std::string::npos || dots == std::string::npos) return false;
+    arc = {std::strtod(w.substr(2, dots - 2).c_str(), nullptr), std::strtod(w.substr(dots + 2).c_str(), nullptr), *tint};
+    return true;
 }
 
 std::vector<Label> dial_labels(std::string_view words, int needle) {
@@ -45,7 +41,7 @@ std::vector<Label> dial_labels(std::string_view words, int needle) {
         std::size_t eq = w.find('=');
         Label l = eq == std::string::npos ? Label{0, w, true}
                                           : Label{std::strtod(w.substr(0, eq).c_str(), nullptr), w.substr(eq + 1), false};
-        if (l.text.starts_with("r:")) l.text.erase(0, 2), l.red = true;
+        if (tint_prefix(l.text) == Tint::red) l.text.erase(0, 2), l.red = true;
         labels.push_back(l);
     }
     return labels;
@@ -81,15 +77,6 @@ bool reads_alike(const Dial& a, const Dial& b) {
 }
 
 }  // namespace
-
-std::vector<std::string> split_words(std::string_view words) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t bar; (bar = words.find('|', from)) != std::string_view::npos; from = bar + 1)
-        out.emplace_back(words.substr(from, bar - from));
-    out.emplace_back(words.substr(from));
-    return out;
-}
 
 void add_dial(std::vector<Dial>& dials, const ElementBase& e, int needle) {
     const auto& n = reinterpret_cast<const cvt::ElementNeedle&>(e);

@@ -68,7 +68,7 @@ struct Backgrounds {
 };
 
 // A sheet's words, frame by frame: "a|b|c".
-std::vector<std::string> split_words(std::string_view words);
+inline std::vector<std::string> split_words(std::string_view words) { return split(words, '|'); }
 
 // walk_sizes.cpp: the elements' pictures, from their records and the mouse areas.
 Sized size_pictures(const std::vector<GaugeWalk>& walks, const Claims& claims);

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The cockpit's sound pack: clicks, chimes, bells, horns and warning tones synthesised here,
-callouts and announcements spoken by festival (its HTS voice for the automatic callouts, the ground
-crew and the cabin crew, a diphone voice for the first officer). Every file is a plain
+callouts and announcements spoken by festival's HTS voice (the automatic callouts, the ground crew
+and the cabin crew) and by flite's rms voice (the first officer). Every file is a plain
 RIFF/WAVE, PCM mono, 22050 Hz, 16-bit, with a 16-byte "fmt " chunk and a "data" chunk and nothing
 else.
 
     synth.py OUTDIR        write the 46 files under OUTDIR
     synth.py --list        print their paths relative to OUTDIR
 
-The output depends on nothing but this file and festival with its voices: no clock, no random seed.
+The output depends on nothing but this file, festival with its voice and flite: no clock, no random
+seed.
 """
 import concurrent.futures
 import math
@@ -212,20 +213,31 @@ def ground_crew_horn():
 
 
 class Voice:
-    """A festival voice with its pace: `rate` scales the speed of the HTS voice (below 1 slower),
-    `stretch` the durations of a diphone voice (above 1 slower); `pause` is the silence between
-    sentences."""
+    """A festival voice with its pace: `rate` scales the speed of the HTS voice (below 1 slower);
+    `pause` is the silence between sentences."""
 
-    def __init__(self, select, rate=None, stretch=None, pause=0.3):
-        self.select, self.rate, self.stretch, self.pause = select, rate, stretch, pause
+    def __init__(self, select, rate=None, pause=0.3):
+        self.select, self.rate, self.pause = select, rate, pause
 
     def festival_setup(self):
         forms = [f"({self.select})"]
         if self.rate is not None:
             forms.append(f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {self.rate}))))')
-        if self.stretch is not None:
-            forms.append(f"(Parameter.set 'Duration_Stretch {self.stretch})")
         return forms
+
+    def say(self, sentence):
+        return festival(self, sentence)
+
+
+class FliteVoice:
+    """One of flite's voices: `stretch` scales its durations (above 1 slower); `pause` is the
+    silence between sentences."""
+
+    def __init__(self, name, stretch=1.0, pause=0.3):
+        self.name, self.stretch, self.pause = name, stretch, pause
+
+    def say(self, sentence):
+        return flite(self, sentence)
 
 
 HTS = "voice_cmu_us_slt_arctic_hts"   # festvox-us-slt-hts
@@ -236,7 +248,7 @@ AUTOMATIC = Voice(HTS, rate=1.1)
 CABIN_CREW = Voice(HTS, rate=0.85, pause=0.6)
 GROUND_CREW = Voice(HTS, pause=0.25)
 # The first officer is a man's voice beside the captain, set apart from the automatic callouts.
-FIRST_OFFICER = Voice("voice_kal_diphone", stretch=1.15)   # festvox-kallpc16k
+FIRST_OFFICER = FliteVoice("rms", stretch=1.1)   # flite
 
 
 SPEECH_EDGE = 0.005   # seconds kept before the first and after the last audible sample
@@ -274,27 +286,82 @@ def festival(voice, text):
         try:
             subprocess.run(command, input=text.encode(), check=True, capture_output=True)
         except FileNotFoundError:
-            sys.exit("soundpack: festival is missing (Debian packages festival, festvox-us-slt-hts and "
-                     "festvox-kallpc16k; scripts/setup.sh build installs them)")
+            sys.exit("soundpack: festival is missing (Debian packages festival and festvox-us-slt-hts; "
+                     "scripts/setup.sh build installs them)")
         except subprocess.CalledProcessError as failed:
             sys.exit(f"soundpack: festival could not speak {text!r} with {voice.select}: "
                      f"{failed.stderr.decode(errors='replace').strip()}")
         with open(target, "rb") as f:
-            return on_the_word(pcm16_samples(f.read()))
+            wav = f.read()
+    try:
+        return on_the_word(pcm16_samples(wav))
+    except ValueError as e:
+        sys.exit(f"soundpack: festival's wave for {text!r} with {voice.select} {e}")
+
+
+FLITE_RATE = 16000
+
+
+def flite(voice, text):
+    """flite's samples for one sentence, taken from its 16 kHz to RATE, on the word."""
+    with tempfile.TemporaryDirectory(prefix="cvt-voice-") as folder:
+        words, target = os.path.join(folder, "words.txt"), os.path.join(folder, "speech.wav")
+        with open(words, "w") as f:
+            f.write(text)
+        command = ["flite", "-voice", voice.name, "--setf", f"duration_stretch={voice.stretch}", "-f", words,
+                   "-o", target]
+        try:
+            subprocess.run(command, check=True, capture_output=True)
+        except FileNotFoundError:
+            sys.exit("soundpack: flite is missing (Debian package flite; scripts/setup.sh build installs it)")
+        except subprocess.CalledProcessError as failed:
+            sys.exit(f"soundpack: flite could not speak {text!r} with {voice.name}: "
+                     f"{failed.stderr.decode(errors='replace').strip()}")
+        with open(target, "rb") as f:
+            wav = f.read()
+    try:
+        samples = pcm16_samples(wav, FLITE_RATE)
+    except ValueError as e:
+        sys.exit(f"soundpack: flite's wave for {text!r} with {voice.name} {e}")
+    return on_the_word(resampled(samples, FLITE_RATE, RATE))
+
+
+TAPS = 16   # on each side of the windowed sinc
+
+
+def resampled(samples, rate, to):
+    """Band-limited resampling between whole rates by a Hann-windowed sinc, cut off a little below
+    the lower Nyquist frequency."""
+    cut = 0.92 * min(1.0, to / rate)
+    phases = {}
+    padded = [0.0] * TAPS + samples + [0.0] * (TAPS + 1)
+    out = []
+    for n in range(len(samples) * to // rate):
+        whole, part = divmod(n * rate, to)
+        taps = phases.get(part)
+        if taps is None:
+            taps = []
+            for k in range(-TAPS + 1, TAPS + 1):
+                x = part / to - k
+                window = 0.5 + 0.5 * math.cos(math.pi * x / TAPS)
+                taps.append(cut * window * (math.sin(math.pi * cut * x) / (math.pi * cut * x) if x else 1.0))
+            phases[part] = taps
+        out.append(sum(a * b for a, b in zip(padded[whole + 1:whole + 1 + 2 * TAPS], taps)))
+    return out
 
 
 def speak(voice, text):
     """The text spoken sentence by sentence, with the voice's pause between sentences."""
-    parts = [festival(voice, sentence) for sentence in sentences(text)]
+    parts = [voice.say(sentence) for sentence in sentences(text)]
     gap = silence(voice.pause)
     return then(*[then(gap, part) if i else part for i, part in enumerate(parts)])
 
 
-def pcm16_samples(wav):
-    """The samples of a mono 16-bit PCM WAV at RATE. A "data" length that runs past the end is cut
+def pcm16_samples(wav, rate=RATE):
+    """The samples of a mono 16-bit PCM WAV at `rate`. A "data" length that runs past the end is cut
     to the bytes that are there."""
     if wav[:4] != b"RIFF" or wav[8:12] != b"WAVE":
-        raise ValueError("festival wrote no RIFF/WAVE")
+        raise ValueError("is no RIFF/WAVE")
     at, fmt = 12, None
     while at + 8 <= len(wav):
         chunk, length = wav[at:at + 4], struct.unpack_from("<I", wav, at + 4)[0]
@@ -302,15 +369,15 @@ def pcm16_samples(wav):
         if chunk == b"fmt ":
             fmt = struct.unpack_from("<HHIIHH", body)
         elif chunk == b"data":
-            if fmt is None or fmt[0] != 1 or fmt[1] != 1 or fmt[2] != RATE or fmt[5] != 16:
-                raise ValueError(f"festival wrote an unexpected format {fmt}")
+            if fmt is None or fmt[0] != 1 or fmt[1] != 1 or fmt[2] != rate or fmt[5] != 16:
+                raise ValueError(f"is not 16-bit PCM mono at {rate} Hz: {fmt}")
             body = body[:len(body) // 2 * 2]
             pcm = array("h", body)
             if sys.byteorder == "big":
                 pcm.byteswap()
             return [v / 32768 for v in pcm]
         at += 8 + length + (length & 1)
-    raise ValueError("festival wrote no data chunk")
+    raise ValueError("has no data chunk")
 
 
 def spoken(voice, text):
@@ -424,24 +491,29 @@ def gain_for(samples, level):
     return min(10 ** (level / 20) / rms(samples), 10 ** (CEILING / 20) / top)
 
 
-def wav_bytes(samples, level=LEVEL):
-    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data, faded in and out and
-    brought to its loudness."""
-    samples = faded(samples)
-    gain = gain_for(samples, level) * 32767
-    pcm = array("h", (int(round(v * gain)) for v in samples))
+def pcm16_wav(values, rate=RATE):
+    """A RIFF/WAVE holding exactly a 16-byte PCM "fmt " chunk and the data: mono 16-bit `values`
+    at `rate`."""
+    pcm = array("h", values)
     if sys.byteorder == "big":
         pcm.byteswap()
     data = pcm.tobytes()
-    fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE * 2, 2, 16)
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate * 2, 2, 16)
     return (b"RIFF" + struct.pack("<I", 4 + 8 + len(fmt) + 8 + len(data)) + b"WAVE"
             + b"fmt " + struct.pack("<I", len(fmt)) + fmt
             + b"data" + struct.pack("<I", len(data)) + data)
 
 
+def wav_bytes(samples, level=LEVEL):
+    """The pack's WAV of the samples, faded in and out and brought to its loudness."""
+    samples = faded(samples)
+    gain = gain_for(samples, level) * 32767
+    return pcm16_wav(int(round(v * gain)) for v in samples)
+
+
 def write_pack(outdir):
-    # festival runs in its own processes, so the sounds are made side by side (CVT_JOBS at a time
-    # when it is set).
+    # festival and flite run in processes of their own, so the sounds are made side by side (CVT_JOBS
+    # at a time when it is set).
     jobs = int(os.environ.get("CVT_JOBS") or os.cpu_count() or 4)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         made = list(pool.map(lambda entry: entry[1](), SOUNDS))
