@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "drawn_art.h"
 #include "cockpit.h"
 #include "draw.h"
 #include "render.h"
@@ -151,16 +149,7 @@ TEST(ArtworkDials, AWordStepsClearOfWhatCoversTheFaceOrIsNamedHidden) {
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path& art() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("cvt-dial-words-" + std::to_string(::getpid()));
-        host::Module m(host::module_path());
-        artwork::write_artwork(artwork::plan_pictures(m.linkage()), d);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("cvt-dial-words-" + std::to_string(::getpid()))); });
-        return d;
-    }();
-    return dir;
-}
+using drawn::art;
 
 // Where a gauge's elements can draw over its panel, as the host draws them, each pixel with what
 // draws there: an icon's pixels in any of its frames, a still picture's, a drum's whole window, a

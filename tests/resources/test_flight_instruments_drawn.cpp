@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "drawn_art.h"
 #include "cockpit.h"
 #include "draw.h"
 #include "frame/gauge.h"
@@ -28,16 +27,7 @@ namespace {
 using namespace cvt;
 namespace fs = std::filesystem;
 
-const fs::path& art() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("cvt-instruments-" + std::to_string(::getpid()));
-        host::Module m(host::module_path());
-        artwork::write_artwork(artwork::plan_pictures(m.linkage()), d);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("cvt-instruments-" + std::to_string(::getpid()))); });
-        return d;
-    }();
-    return dir;
-}
+using drawn::art;
 
 host::Image drawn(host::Cockpit& c, const char* gauge) {
     host::Bitmaps bitmaps(art() / "bmp");

@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
+#include "drawn_art.h"
 #include "cockpit.h"
 #include "draw.h"
 #include "frame/gauge.h"
@@ -27,16 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr double PI = std::numbers::pi;
 
-const fs::path& art() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("cvt-needles-" + std::to_string(::getpid()));
-        host::Module m(host::module_path());
-        artwork::write_artwork(artwork::plan_pictures(m.linkage()), d);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("cvt-needles-" + std::to_string(::getpid()))); });
-        return d;
-    }();
-    return dir;
-}
+using drawn::art;
 
 // The colour most of a picture is drawn in.
 u32 main_colour(const host::Image& picture) {

@@ -3,12 +3,10 @@
 // switch up again through the lit layer, and the instrument backlight lights a dial's face.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "drawn_art.h"
 #include "cockpit.h"
 #include "draw.h"
 #include "render.h"
@@ -18,16 +16,7 @@ namespace {
 using namespace cvt;
 namespace fs = std::filesystem;
 
-const fs::path& art() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("cvt-night-" + std::to_string(::getpid()));
-        host::Module m(host::module_path());
-        artwork::write_artwork(artwork::plan_pictures(m.linkage()), d);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("cvt-night-" + std::to_string(::getpid()))); });
-        return d;
-    }();
-    return dir;
-}
+using drawn::art;
 
 struct Box {
     const char* what;

@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <cairo.h>
 
+#include "drawn_art.h"
 #include "cockpit.h"
 #include "draw.h"
 #include "frame/gauge.h"
@@ -36,16 +35,7 @@ std::vector<u8> read_file(const fs::path& path) {
 }
 
 // The artwork of the built module, written once for the tests of this file.
-const fs::path& art() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("cvt-render-" + std::to_string(::getpid()));
-        host::Module m(host::module_path());
-        artwork::write_artwork(artwork::plan_pictures(m.linkage()), d);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("cvt-render-" + std::to_string(::getpid()))); });
-        return d;
-    }();
-    return dir;
-}
+using drawn::art;
 
 double brightness(u32 argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
 

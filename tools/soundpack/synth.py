@@ -276,27 +276,33 @@ def sentences(text):
     return [part for part in re.split(r"(?<=[.!?])\s+", text.strip()) if part]
 
 
-def festival(voice, text):
-    """festival's samples for one sentence, at RATE, on the word."""
+def synthesised(engine, voice_name, text, command, rate, stdin=None, missing=""):
+    """The samples at `rate` of the wave that `command(folder, target)` writes to `target` for the
+    text: the speaker's command line, given a folder of its own to work in."""
     with tempfile.TemporaryDirectory(prefix="cvt-voice-") as folder:
         target = os.path.join(folder, "speech.wav")
-        command = ["text2wave", "-F", str(RATE), "-o", target]
-        for form in voice.festival_setup():
-            command += ["-eval", form]
         try:
-            subprocess.run(command, input=text.encode(), check=True, capture_output=True)
+            subprocess.run(command(folder, target), input=stdin, check=True, capture_output=True)
         except FileNotFoundError:
-            sys.exit("soundpack: festival is missing (Debian packages festival and festvox-us-slt-hts; "
-                     "scripts/setup.sh build installs them)")
+            sys.exit(f"soundpack: {engine} is missing ({missing})")
         except subprocess.CalledProcessError as failed:
-            sys.exit(f"soundpack: festival could not speak {text!r} with {voice.select}: "
+            sys.exit(f"soundpack: {engine} could not speak {text!r} with {voice_name}: "
                      f"{failed.stderr.decode(errors='replace').strip()}")
         with open(target, "rb") as f:
             wav = f.read()
     try:
-        return on_the_word(pcm16_samples(wav))
+        return pcm16_samples(wav, rate)
     except ValueError as e:
-        sys.exit(f"soundpack: festival's wave for {text!r} with {voice.select} {e}")
+        sys.exit(f"soundpack: {engine}'s wave for {text!r} with {voice_name} {e}")
+
+
+def festival(voice, text):
+    """festival's samples for one sentence, at RATE, on the word."""
+    def command(folder, target):
+        forms = [arg for form in voice.festival_setup() for arg in ("-eval", form)]
+        return ["text2wave", "-F", str(RATE), "-o", target] + forms
+    missing = "Debian packages festival and festvox-us-slt-hts; scripts/setup.sh build installs them"
+    return on_the_word(synthesised("festival", voice.select, text, command, RATE, stdin=text.encode(), missing=missing))
 
 
 FLITE_RATE = 16000
@@ -304,25 +310,15 @@ FLITE_RATE = 16000
 
 def flite(voice, text):
     """flite's samples for one sentence, taken from its 16 kHz to RATE, on the word."""
-    with tempfile.TemporaryDirectory(prefix="cvt-voice-") as folder:
-        words, target = os.path.join(folder, "words.txt"), os.path.join(folder, "speech.wav")
+    def command(folder, target):
+        # The words go in as a file, never as an argument flite could take for an option.
+        words = os.path.join(folder, "words.txt")
         with open(words, "w") as f:
             f.write(text)
-        command = ["flite", "-voice", voice.name, "--setf", f"duration_stretch={voice.stretch}", "-f", words,
-                   "-o", target]
-        try:
-            subprocess.run(command, check=True, capture_output=True)
-        except FileNotFoundError:
-            sys.exit("soundpack: flite is missing (Debian package flite; scripts/setup.sh build installs it)")
-        except subprocess.CalledProcessError as failed:
-            sys.exit(f"soundpack: flite could not speak {text!r} with {voice.name}: "
-                     f"{failed.stderr.decode(errors='replace').strip()}")
-        with open(target, "rb") as f:
-            wav = f.read()
-    try:
-        samples = pcm16_samples(wav, FLITE_RATE)
-    except ValueError as e:
-        sys.exit(f"soundpack: flite's wave for {text!r} with {voice.name} {e}")
+        return ["flite", "-voice", voice.name, "--setf", f"duration_stretch={voice.stretch}", "-f", words,
+                "-o", target]
+    missing = "Debian package flite; scripts/setup.sh build installs it"
+    samples = synthesised("flite", voice.name, text, command, FLITE_RATE, missing=missing)
     return on_the_word(resampled(samples, FLITE_RATE, RATE))
 
 
