@@ -146,11 +146,11 @@ NeedleScalePoint selection_dial[] = {
 
 constexpr auto layer = elements(
     Icon{.id = P + 10, .frames = 3, .show = face_overlay_frame},
-    Text{.x = 56, .y = 90, .width = 52, .height = 16, .show = pressure_warning, .max_length = 5,
+    Text{.x = 56, .y = 82, .width = 52, .height = 16, .show = pressure_warning, .max_length = 5,
          .colour = 0x0476E8, .font = "Arial", .failures = FAIL_2},
-    Text{.x = 56, .y = 90, .width = 52, .height = 16, .show = legend, .max_length = 5, .colour = 0xFFFFFF,
+    Text{.x = 56, .y = 82, .width = 52, .height = 16, .show = legend, .max_length = 5, .colour = 0xFFFFFF,
          .font = "Arial", .failures = FAIL_2},
-    Text{.x = 60, .y = 112, .width = 44, .height = 16, .show = altimeter_setting, .max_length = 4,
+    Text{.x = 60, .y = 113, .width = 44, .height = 16, .show = altimeter_setting, .max_length = 4,
          .colour = 0xFFFFFF, .font = "Arial", .token = TOKEN_BARO_HPA, .failures = FAIL_2},
     Needle{.id = P + 20, .x = 82, .y = 76, .pivot_x = 44, .pivot_y = 3, .scale = scale(selection_dial),
            .show = selected_cabin_altitude});

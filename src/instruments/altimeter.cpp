@@ -138,7 +138,7 @@ constexpr MovingImage drum(s32 id, s32 x, s32 y, f64 max, ElementCallback show, 
                        .failures = ALTIMETER};
 }
 constexpr MovingImage altitude_drum(s32 id, s32 x, f64 max, ElementCallback show) {
-    return MovingImage{.id = id, .x = x, .y = 50, .max_y = max, .show_x = drum_x, .show_y = show,
+    return MovingImage{.id = id, .x = x, .y = 48, .max_y = max, .show_x = drum_x, .show_y = show,
                        .token_y = TOKEN_ALTITUDE, .failures = ALTIMETER};
 }
 
@@ -148,20 +148,22 @@ constexpr auto layer = elements(
          .failures = ALTIMETER, .flag_2 = false},
     Icon{.id = P + 30, .x = 90, .y = 4, .show = alert_below, .bright = true, .switch_type = 0, .failures = ALTIMETER},
     Icon{.id = P + 30, .x = 90, .y = 4, .show = alert_above, .bright = true, .switch_type = 0, .failures = ALTIMETER},
-    Icon{.id = P + 40, .x = 66, .y = 80, .frames = 6, .show = inhg_lead_digits, .failures = ALTIMETER},
-    drum(P + 50, 80, 80, 99, inhg_hundredths_drum, TOKEN_BARO_INHG),
-    Icon{.id = P + 60, .x = 20, .y = 80, .show = hpa_lead_digits, .failures = ALTIMETER},
-    drum(P + 50, 34, 80, 99, hpa_tens_drum, TOKEN_BARO_HPA),
-    drum(P + 70, 48, 80, 9.9, hpa_units_drum, TOKEN_BARO_HPA),
+    // The setting windows under the face, hPa left and inHg right, clear of the bug's sweep.
+    Icon{.id = P + 40, .x = 63, .y = 112, .frames = 6, .show = inhg_lead_digits, .failures = ALTIMETER},
+    drum(P + 50, 77, 112, 99, inhg_hundredths_drum, TOKEN_BARO_INHG),
+    Icon{.id = P + 60, .x = 12, .y = 112, .show = hpa_lead_digits, .failures = ALTIMETER},
+    drum(P + 50, 26, 112, 99, hpa_tens_drum, TOKEN_BARO_HPA),
+    drum(P + 70, 40, 112, 9.9, hpa_units_drum, TOKEN_BARO_HPA),
     Needle{.id = P + 80, .x = 58, .y = 58, .pivot_x = 53, .pivot_y = 3, .scale = scale(bug_scale), .show = ref_bug,
            .needle_word = 0, .failures = ALTIMETER},
-    // The counter either side of the pointer's hub, the thousands left of it and the hundreds right.
-    altitude_drum(P + 70, 26, 9.9, drum_ten_thousands),
-    altitude_drum(P + 70, 40, 9.9, drum_thousands),
+    // The counter either side of the pointer's hub, the thousands left of it and the hundreds
+    // right, between the numerals at 3 and 9 o'clock; the flags above and below it.
+    altitude_drum(P + 70, 30, 9.9, drum_ten_thousands),
+    altitude_drum(P + 70, 42, 9.9, drum_thousands),
     altitude_drum(P + 90, 62, 999, drum_hundreds),
-    altitude_drum(P + 100, 76, 99, drum_tens),
-    Icon{.id = P + 110, .x = 20, .y = 30, .show = neg_flag, .failures = ALTIMETER},
-    Icon{.id = P + 120, .x = 80, .y = 30, .show = power_flag, .failures = ALTIMETER},
+    altitude_drum(P + 100, 74, 99, drum_tens),
+    Icon{.id = P + 110, .x = 45, .y = 34, .show = neg_flag, .failures = ALTIMETER},
+    Icon{.id = P + 120, .x = 45, .y = 71, .show = power_flag, .failures = ALTIMETER},
     Needle{.id = P + 130, .x = 58, .y = 58, .pivot_x = 40, .pivot_y = 3, .scale = scale(pointer_scale),
            .show = pointer, .token = TOKEN_ALTITUDE, .needle_word = 0, .failures = ALTIMETER});
 
@@ -173,12 +175,12 @@ constexpr auto chain = lit_override(lit_pair(background(P), layer, LIT_HIDDEN), 
                                     [](ElementSpec& e) { e.y -= 2; });
 
 constexpr auto areas = mouse(
-    group({0, 96, 20, 20}, tooltip_help(0x3053),
+    group({0, 134, 20, 20}, tooltip_help(0x3053),
           click_down({0, 0, 20, 20}, host_knob_click<EVENT_BARO_DEC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
-    group({20, 96, 20, 20}, tooltip_help(0x3053),
+    group({20, 134, 20, 20}, tooltip_help(0x3053),
           click_up({0, 0, 20, 20}, host_knob_click<EVENT_BARO_INC, 1>, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING)),
-    click_down({77, 96, 20, 20}, bug_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
-    click_up({97, 96, 20, 20}, bug_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
+    click_down({77, 134, 20, 20}, bug_dec, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING),
+    click_up({97, 134, 20, 20}, bug_inc, MOUSE_PRIMARY_CLICK | MOUSE_STEPPING));
 
 void GAUGE_CALL altimeter_callback(GaugeHeader* gauge, u32 service, u32) {
     if (service == SERVICE_PRE_UPDATE) lit_layer_follow(gauge, TOKEN_PANEL_LIGHTS);

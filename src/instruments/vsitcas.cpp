@@ -26,7 +26,7 @@ constexpr auto layer = elements(
     Needle{.id = P + 20, .x = 55, .y = 55, .pivot_x = 40, .pivot_y = 3, .scale = scale(vsi_scale),
            .show = vsi_needle, .token = TOKEN_VERTICAL_SPEED, .failures = fail(2, 19, 1)},
     // Battery master 0 shows the flag, 1 a blank frame.
-    Icon{.id = P + 30, .x = 70, .y = 70, .token = TOKEN_BATTERY_MASTER, .dim_when_lit = true,
+    Icon{.id = P + 30, .x = 42, .y = 32, .token = TOKEN_BATTERY_MASTER, .dim_when_lit = true,
          .failures = FAIL_2});
 
 constexpr auto chain = lit_pair(background(P), layer, LIT_HIDDEN);

@@ -3,6 +3,7 @@
 // Loads the built Linux module, walks every gauge's element chain for the bitmap ids its records
 // name, checks them against the numbering rules and writes one generated 8-bit picture per id to
 // OUTDIR/bmp, with OUTDIR/cvTalvero.rc binding them as German RT_BITMAP resources for windres.
+// A dial's word that finds no place clear of what its gauge draws over the dial is named on stderr.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         artwork::Written w = artwork::write_artwork(plan, outdir);
+        // Drawn all the same, so that the gauge can be seen and its elements moved.
+        for (const std::string& h : artwork::hidden_dial_words(plan))
+            std::fprintf(stderr, "cvt_artwork: %s lies under something of its gauge wherever it may stand on its dial\n", h.c_str());
         std::printf("cvt_artwork: %d pictures written to %s (%d wholly black) for %d gauges, %d elements\n",
                     w.pictures, outdir.c_str(), w.black, plan.gauges, plan.elements);
     } catch (const std::exception& e) {

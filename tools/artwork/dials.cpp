@@ -1,5 +1,6 @@
 // Dials: the faces, ticks, arcs and words of the scales a needle reads.
 #include <memory>
+#include <optional>
 
 #include "draw.h"
 #include "pieces.h"
@@ -80,9 +81,10 @@ double face_radius(const Dial& d) { return words_outside(d) ? d.radius + 15 : d.
 
 // Where a dial's words stand. One size for all of them: the largest at which two figures fit
 // between every pair of neighbouring words, whatever they say. Each stands inside the ticks (a
-// small dial's outside them); one that would touch a word already set steps in towards the hub
-// (out, outside), or is left out, the ends of the scale first, so that crowded scale points never
-// overprint.
+// small dial's outside them); one that would touch a word already set or lie under what covers
+// the face steps in towards the hub (out, outside) or aside; one that finds no place clear of the
+// words is left out, the ends of the scale first, so that crowded scale points never overprint.
+// One that finds none clear of the covers too stands at the first clear of the words, hidden.
 std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
     std::vector<DialWord> placed;
     std::vector<double> angles = mark_angles(d);
@@ -124,6 +126,16 @@ std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
         const double apart = DIAL_WORDS_APART;
         return !(b.x0 < t.x1 + apart && t.x0 < b.x1 + apart && b.y0 < t.y1 + apart && t.y0 < b.y1 + apart);
     };
+    // A pixel between a word's ink and what covers the face, for the ink's soft edge.
+    auto uncovered = [&](const DialWord& b) {
+        return std::none_of(d.covers.begin(), d.covers.end(), [&](const Cover& c) {
+            const double x0 = c.box.x - 1, y0 = c.box.y - 1, x1 = c.box.x + c.box.width + 1, y1 = c.box.y + c.box.height + 1;
+            if (!c.round) return b.x0 < x1 && x0 < b.x1 && b.y0 < y1 && y0 < b.y1;
+            double cx = c.box.x + c.box.width / 2.0, cy = c.box.y + c.box.height / 2.0;
+            double nx = std::clamp(cx, b.x0, b.x1), ny = std::clamp(cy, b.y0, b.y1);
+            return std::hypot(nx - cx, ny - cy) < std::min(c.box.width, c.box.height) / 2.0 + 1;
+        });
+    };
     for (std::size_t k : order) {
         const WordAt& w = words[k];
         if (w.text.empty()) continue;
@@ -135,6 +147,7 @@ std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
         static constexpr double steps[][2] = {{0, 0}, {2, 0}, {0, 2}, {0, -2}, {2, 2}, {2, -2}, {4, 0}, {4, 2}, {4, -2}, {6, 0},
                                               {0, 4}, {0, -4}, {2, 4}, {2, -4}, {0, 6}, {0, -6}, {2, 6}, {2, -6}};
         std::size_t tries = d.labels.empty() ? 10 : std::size(steps);
+        std::optional<DialWord> at;   // the first place clear of the words and the covers, else of the words alone
         for (std::size_t t = 0; t < tries; ++t) {
             auto [in, along] = steps[t];
             double cx = d.x + ux * (rc - inward * in) - uy * along, cy = d.y + uy * (rc - inward * in) + ux * along;
@@ -148,9 +161,17 @@ std::vector<DialWord> lay_out_words(cairo_t* cr, const Dial& d) {
             if (!inside || !clear_of_hub(b) ||
                 !std::all_of(placed.begin(), placed.end(), [&](const DialWord& t) { return clear_of(b, t); }))
                 continue;
-            placed.push_back(b);
+            if (!uncovered(b)) {
+                if (!at) {
+                    at = b;
+                    at->hidden = true;
+                }
+                continue;
+            }
+            at = b;
             break;
         }
+        if (at) placed.push_back(*at);
     }
     return placed;
 }
@@ -263,6 +284,17 @@ std::vector<DialWord> dial_words(const Dial& d) {
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
     paint::set_font_options(cr.get());   // as `draw` measures
     return paint::lay_out_words(cr.get(), d);
+}
+
+std::vector<std::string> hidden_dial_words(const Plan& plan) {
+    std::vector<std::string> out;
+    for (const Picture& p : plan.pictures) {
+        if (p.look != Look::background) continue;
+        for (const Dial& d : p.dials)
+            for (const DialWord& w : dial_words(d))
+                if (w.hidden) out.push_back(p.gauge + ": \"" + w.text + "\"");
+    }
+    return out;
 }
 
 }  // namespace artwork

@@ -35,11 +35,15 @@ struct DialWord {
     double origin_x = 0, origin_y = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool red = false;   // a limit's word, in red
+    bool hidden = false;   // under one of the dial's covers wherever it may stand
 };
 // The pixels between two words' boxes: their soft edges take one on each side.
 constexpr double DIAL_WORDS_APART = 3;
 // Where the words of a dial stand, as `draw` sets them.
 std::vector<DialWord> dial_words(const Dial& d);
+// The words of the backgrounds' dials that lie under something of their gauge wherever they may
+// stand, each as "gauge: \"word\"".
+std::vector<std::string> hidden_dial_words(const Plan& plan);
 // BITMAPFILEHEADER, BITMAPINFOHEADER, the palette (256 entries at 8 bits, 16 at 4, none at
 // 24), rows bottom-up padded to 4 bytes.
 std::vector<std::uint8_t> encode_bmp(const Canvas& c);

@@ -97,6 +97,12 @@ struct Arc {
     double from = 0, to = 0;
     Tint tint = Tint::green;
 };
+// What of a gauge lies over its panel where the host draws it: a picture, a drum's or a text's
+// window, a control's face painted on the panel; a card's window is round, the circle in its box.
+struct Cover {
+    Box box;
+    bool round = false;
+};
 // A dial under a needle: its pivot and the scale table's points, and the words its sheet gives
 // (none: the scale's own values). A needle about the pivot of another that reads a scale of its
 // own has a dial of its own, drawn on the other's face.
@@ -106,6 +112,7 @@ struct Dial {
     std::vector<Label> labels;
     std::vector<Arc> arcs;
     bool shared_face = false;   // one of several scales about one pivot, on one face
+    std::vector<Cover> covers;  // what else of its gauge lies over the panel: the words stand clear
 };
 // The unlit face of a lamp or button, painted on the panel under it.
 struct Socket {

@@ -3,10 +3,12 @@
 // the backlight overlays of the instrument faces, as large as their backgrounds.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "resources/pictures.h"
 #include "walk_steps.h"
 
 namespace artwork::planning {
@@ -60,6 +62,34 @@ void add_sockets(std::vector<Socket>& sockets, const ElementBase* e, const Pictu
     }
 }
 
+// Where an element of the gauge can draw over its panel: a picture that shows something in some
+// frame, a drum's window, a card's round window, a text's box. Needles and sliders sweep over it.
+std::optional<Cover> cover_of(const ElementBase& e, const Picture* p) {
+    const Art* art = art_of(e.bitmap_id);
+    switch (e.kind) {
+    case cvt::ELEMENT_STATIC_IMAGE:
+    case cvt::ELEMENT_ICON: {
+        std::vector<std::string> words = art ? split_words(art->words) : std::vector<std::string>{};
+        auto empty = [](const std::string& w) { return w.empty(); };
+        bool blank = e.bitmap_id == cvt::pictures::BLANK ||
+                     (art && art->control == Control::flag && std::all_of(words.begin(), words.end(), empty));
+        if (!p || blank) return std::nullopt;
+        return Cover{{e.x, e.y, p->width, p->height}};
+    }
+    case cvt::ELEMENT_MOVING_IMAGE: return Cover{{e.x, e.y, strip_window_width(art), BAND_HEIGHT}};
+    case cvt::ELEMENT_SPRITE: {
+        if (e.pivot_x > 0) return Cover{{e.x, e.y, side(2 * e.pivot_x), side(2 * e.pivot_x)}, true};
+        if (!p) return std::nullopt;
+        return Cover{{e.x, e.y, p->width, p->height}, true};
+    }
+    case cvt::ELEMENT_STRING: {
+        const auto& s = reinterpret_cast<const cvt::ElementString&>(e);
+        return Cover{{e.x, e.y, static_cast<int>(s.box_width), static_cast<int>(s.box_height)}};
+    }
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Backgrounds plan_backgrounds(const std::vector<GaugeWalk>& walks, const Claims& claims, Sized& sized) {
@@ -107,6 +137,18 @@ Backgrounds plan_backgrounds(const std::vector<GaugeWalk>& walks, const Claims& 
             else if (e->kind == cvt::ELEMENT_ICON && ((e->image_flags & cvt::IMAGE_BRIGHT) || is_lamp(e)))
                 add_sockets(bg.sockets[id], e, picture_of(claims, sized, e), w.areas);
         }
+        // The dials' words keep clear of what either layer draws over the face, and of the
+        // control faces painted on the panel.
+        std::vector<Cover> covers;
+        for (std::size_t d = 1; d < w.chain.size(); ++d) {
+            const ElementBase* e = w.chain[d];
+            auto claim = claims.find(e->bitmap_id);
+            if (e->bitmap_id == id || (claim != claims.end() && claim->second.overlay)) continue;
+            if (std::optional<Cover> c = cover_of(*e, picture_of(claims, sized, e))) covers.push_back(*c);
+        }
+        for (const Placard& pl : placards_of(id))
+            if (pl.face != Control::plain) covers.push_back({pl.box});
+        for (Dial& dial : bg.dials[id]) dial.covers = covers;
     }
     return bg;
 }

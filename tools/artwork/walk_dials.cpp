@@ -84,7 +84,7 @@ void add_dial(std::vector<Dial>& dials, const ElementBase& e, int needle) {
     const Art* art = art_of(e.bitmap_id);
     if (art && art->control == Control::bank) return;   // its scale is the sphere window's
     int reach = std::max(e.pivot_x, e.pivot_y) - (art && art->control == Control::bug ? BUG_BEYOND_TICKS : 0);
-    Dial dial{double(e.x), double(e.y), double(reach), {}, {}, {}};
+    Dial dial{double(e.x), double(e.y), double(reach), {}, {}, {}, false, {}};
     for (u32 k = 0; n.scale && k < n.scale_points && k < 29; ++k) {
         const cvt::NeedleScalePoint& pt = n.scale[k];
         dial.marks.push_back({double(pt.x), double(pt.y), pt.value});

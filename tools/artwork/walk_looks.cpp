@@ -35,17 +35,22 @@ void lay_out_strip(const cvt::ElementMovingImage& m, const Art* art, Picture& p)
     p.step = step;
     p.bands_y = numbers;
     p.window = BAND_HEIGHT;
-    // A drum whose numbers are spelled out, as wide as its longest.
-    if (art && art->control == Control::drum) {
-        std::size_t longest = 1;
-        for (const std::string& w : p.words) longest = std::max(longest, w.size() - (w.starts_with('.') ? 1 : 0));
-        p.width = BAND_WIDTH * static_cast<int>(longest);
-    }
-    if (art && art->width > 0) p.width = art->width;   // as wide as its window
+    if (art && (art->control == Control::drum || art->width > 0)) p.width = strip_window_width(art);   // as wide as its window
     p.height = BAND_HEIGHT + int(std::lround(BAND_HEIGHT * p.span / step));
 }
 
 }  // namespace
+
+int strip_window_width(const Art* art) {
+    if (art && art->control == Control::compass) return COMPASS_WINDOW;
+    if (art && art->width > 0) return art->width;
+    if (art && art->control == Control::drum) {   // numbers spelled out: as wide as the longest
+        std::size_t longest = 1;
+        for (const std::string& w : split_words(art->words)) longest = std::max(longest, w.size() - (w.starts_with('.') ? 1 : 0));
+        return BAND_WIDTH * static_cast<int>(longest);
+    }
+    return BAND_WIDTH;
+}
 
 void plan_looks(const Claims& claims, Sized& sized, Backgrounds& backgrounds, std::vector<Picture>& out) {
     for (const auto& [id, c] : claims) {
@@ -104,7 +109,6 @@ void plan_looks(const Claims& claims, Sized& sized, Backgrounds& backgrounds, st
                 lay_out_strip(m, art, p);
             }
             // A compass strip: a degree a pixel, seen through a window of a quarter turn's width.
-            constexpr int COMPASS_WINDOW = 51;
             bool compass_strip = e.kind == cvt::ELEMENT_MOVING_IMAGE && p.control == Control::compass;
             if (compass_strip) {
                 p.width = 360 + COMPASS_WINDOW;
@@ -123,11 +127,7 @@ void plan_looks(const Claims& claims, Sized& sized, Backgrounds& backgrounds, st
                 window.black = p.control == Control::compass || p.control == Control::bar;
             }
             if (e.kind == cvt::ELEMENT_MOVING_IMAGE) {
-                // A strip of several digits a band is seen through a window as wide as it.
-                window.width = compass_strip                              ? COMPASS_WINDOW
-                               : art && art->width > 0                    ? art->width
-                               : art && art->control == Control::drum ? p.width
-                                                                      : BAND_WIDTH;
+                window.width = strip_window_width(art);
                 window.height = BAND_HEIGHT;
             }
             out.push_back(window);

@@ -18,6 +18,7 @@ using cvt::GaugeHeader;
 
 constexpr int MAX_SIDE = 4096;
 constexpr int BAND_WIDTH = 14, BAND_HEIGHT = 20;
+constexpr int COMPASS_WINDOW = 51;   // a compass strip's window: a quarter turn, a degree a pixel
 // How much further than its dial's radius a bug reaches: its block stands clear outside the ticks.
 constexpr int BUG_BEYOND_TICKS = 13;
 
@@ -79,7 +80,9 @@ void add_dial(std::vector<Dial>& dials, const ElementBase& e, int needle);
 Backgrounds plan_backgrounds(const std::vector<GaugeWalk>& walks, const Claims& claims, Sized& sized);
 void plan_background(Picture p, Backgrounds& backgrounds, std::vector<Picture>& out);
 void plan_face(Picture p, const Use& first, Backgrounds& backgrounds, std::vector<Picture>& out);
-// walk_looks.cpp: every claim's pictures, in the order of their ids.
+// walk_looks.cpp: the width of the window a moving image's strip shows through, by its sheet's
+// row (none: a band's); every claim's pictures, in the order of their ids.
+int strip_window_width(const Art* art);
 void plan_looks(const Claims& claims, Sized& sized, Backgrounds& backgrounds, std::vector<Picture>& out);
 
 }  // namespace artwork::planning

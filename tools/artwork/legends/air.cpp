@@ -102,8 +102,8 @@ constexpr Placard placards[] = {
 
     {at("Cabalt", 0), {10, 6, 143, 14}, "CABIN PRESSURE CONTROL"},
     {at("Cabalt", 0), {58, 54, 48, 18}, "CABIN ALT/1000 FT"},
-    {at("Cabalt", 0), {54, 88, 56, 20}, "", Control::window},   // the warning or the legend
-    {at("Cabalt", 0), {58, 110, 48, 20}, "", Control::window},  // the altimeter setting
+    {at("Cabalt", 0), {54, 80, 56, 20}, "", Control::window},   // the warning or the legend
+    {at("Cabalt", 0), {58, 111, 48, 20}, "", Control::window},  // the altimeter setting
     {at("Cabalt", 0), {10, 130, 30, 24}, "DOWN", Control::button},
     {at("Cabalt", 0), {124, 130, 30, 24}, "UP", Control::button},
     {at("Cabalt", 0), {66, 134, 30, 20}, "BARO", Control::button},

@@ -29,9 +29,12 @@ constexpr Art arts[] = {
     {at("Adi", 110), Control::bank, Tint::white, ""},
     {at("Adisafe", 30), Control::bank, Tint::white, ""},
 
-    // The altimeter's counter: its tens roll through 00 to 90 and over to 00 again, in a window
-    // narrow enough to leave the pointer room; the settings' two last digits, 00 to 99.
-    {at("Altimeter", 100), Control::drum, Tint::white, "00|10|20|30|40|50|60|70|80|90|00", 22},
+    // The altimeter's counter, narrow enough to stand between the numerals either side of the hub:
+    // its digits, and its tens that roll through 00 to 90 and over to 00 again; the settings' two
+    // last digits, 00 to 99.
+    {at("Altimeter", 70), Control::drum, Tint::white, "0|1|2|3|4|5|6|7|8|9|0", 12},
+    {at("Altimeter", 90), Control::drum, Tint::white, "0|1|2|3|4|5|6|7|8|9|0", 12},
+    {at("Altimeter", 100), Control::drum, Tint::white, "00|10|20|30|40|50|60|70|80|90|00", 13},
     {at("Altimeter", 50), Control::drum, Tint::white,
      "00|01|02|03|04|05|06|07|08|09|10|11|12|13|14|15|16|17|18|19|"
      "20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38|39|"
@@ -95,10 +98,10 @@ constexpr Art arts[] = {
 
 // Knobs the records draw no picture of, and what the dials are.
 constexpr Placard placards[] = {
-    {at("Altimeter", 0), {0, 96, 40, 20}, "", Control::knob},
-    {at("Altimeter", 0), {31, 106, 30, 10}, "BARO"},
-    {at("Altimeter", 0), {77, 96, 40, 20}, "", Control::knob},
-    {at("Altimeter", 0), {63, 110, 22, 8}, "BUG"},
+    {at("Altimeter", 0), {0, 134, 40, 20}, "", Control::knob},
+    {at("Altimeter", 0), {31, 144, 30, 10}, "BARO"},
+    {at("Altimeter", 0), {77, 134, 40, 20}, "", Control::knob},
+    {at("Altimeter", 0), {63, 148, 22, 8}, "BUG"},
     {at("Airspeed", 0), {0, 0, 20, 20}, "", Control::knob},
     {at("Airspeed", 0), {0, 20, 22, 8}, "BUG 1"},
     {at("Airspeed", 0), {122, 0, 20, 20}, "", Control::knob},
