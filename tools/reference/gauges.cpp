@@ -336,12 +336,14 @@ std::string reference(const std::string& module, const fs::path& sources, const 
           "with flaps 6, a climb to 37000 ft with the gear and flaps coming up, a stall and a ground proximity "
           "warning, a descent through 8000 to 7000 ft, an approach with the gear and flaps coming down and "
           "the radio height falling from 800 m, a landing and the roll-out. A sound that a gauge plays only once "
-          "another gauge's control is set is named in either column with that control: the host flies the flight "
+          "another gauge's control is set is named with that control in the last two columns: the host flies the flight "
           "again with the gauge beside each of these controls, set with one click at its moment of the flight, "
           "and clicks every area in turn again with the control set first: "
        << enablers_text()
-       << "; such a sound counts when it is heard with the two gauges and neither with the gauge alone nor with "
-          "the control's gauge alone (nor, for the clicks, while the same time passes unclicked).\n\n"
+       << "; such a sound counts among the sounds it plays by itself when the flight with the two gauges has it "
+          "and neither the gauge's flight alone nor the control's gauge's, and among its clicks' sounds when its "
+          "clicks make it with the control set and not without, and the two gauges do not make it while the same "
+          "time passes unclicked.\n\n"
           "Made by `build/linux/tools/reference/cvt_gauges --sources src docs/gauges.md`.\n\n"
           "| gauge | size | what it is | mouse areas | windows its clicks open or close | sounds of its clicks | "
           "sounds it plays by itself |\n|---|---|---|---|---|---|---|\n";
