@@ -7,7 +7,9 @@
 // does and its tooltip, the panel windows and sounds its clicks ask for, and the sounds it plays by
 // itself in a test flight. Every area is clicked twice with each click its flags name, on a fresh
 // cockpit that holds the sound manager and the gauge, and then all areas in turn on one cockpit;
-// the sound pack is found under DIR (--folder, default dist) as the simulator finds it.
+// the sound pack is found under DIR (--folder, default dist) as the simulator finds it. The
+// sounds a gauge makes only once a control of another gauge is set are found by flying and
+// clicking it again beside each of a few such controls.
 // --sizes prints "Name width height" a line per gauge, for the sample panel's layout.
 #include <algorithm>
 #include <cmath>
@@ -75,15 +77,60 @@ Effect effects_of(const host::Cockpit& c) {
     return e;
 }
 
-// A cockpit fresh from the module with the sound manager placed first and then the gauge,
-// updated once, its logs cleared: what a click asks for is played at the next update.
-std::unique_ptr<host::Cockpit> clicking_cockpit(const std::string& module, const fs::path& folder, const std::string& gauge) {
+// A control of another gauge without which a gauge stays silent: clicked once with the primary
+// button, at a moment of the test flight (a phase's mark) and, for the clicks, before the gauge's
+// first click.
+struct Enabler {
+    const char* gauge;
+    const char* area;    // by its name in host::area_names
+    const char* state;   // what the click leaves it at, in the reference's words
+    const char* does;    // what that does in the aircraft
+    const char* when;    // the phase of the test flight it is set at
+};
+constexpr Enabler ENABLERS[] = {
+    {"Apcon", "ap switch", "on", "the autopilot engaged", "after the lift-off"},
+    {"Tempcon", "left pack switch", "on", "one air conditioning pack on", "at the gate"},
+    {"Selcall", "ground power spot", "clicked", "ground power connected", "at the gate"},
+    {"Lightsp", "fire test button", "pressed", "the fire test", "at the gate"},
+    {"Apu", "generator switch lower half", "clicked", "the APU generator at TEST", "at the gate"},
+    {"Apcon", "cabin door switch", "clicked", "the cabin door unlocked", "after the touchdown"},
+};
+
+std::string control_of(const Enabler& e) {
+    return std::string("`") + e.gauge + "`'s " + e.area + " " + e.state;
+}
+
+// The enabling control's area by its name, so that a renamed area stops the reference.
+int area_of(const Enabler& e) {
+    const auto named = host::area_names(e.gauge);
+    for (std::size_t i = 0; i < named.size(); ++i)
+        if (named[i].name == e.area) return int(i);
+    throw std::runtime_error(std::string(e.gauge) + " has no area named " + e.area);
+}
+
+void set_control(host::Cockpit& c, const Enabler& e) {
+    if (!c.click(e.gauge, area_of(e), cvt::MOUSE_PRIMARY_CLICK))
+        throw std::runtime_error(std::string(e.gauge) + "'s " + e.area + " takes no primary click");
+}
+
+// A cockpit fresh from the module with the sound manager placed first, the enabling control's
+// gauge (if any) and then the gauge, updated once and the control set, its logs cleared: what a
+// click asks for is played at the next update.
+std::unique_ptr<host::Cockpit> clicking_cockpit(const std::string& module, const fs::path& folder,
+                                                const std::string& gauge, const Enabler* with = nullptr) {
     host::platform::reset();
     host::platform::set_working_folder(folder.string());
     auto c = std::make_unique<host::Cockpit>(module);
     c->place("Msnd");
+    if (with) c->place(with->gauge);
     if (gauge != "Msnd") c->place(gauge);
     c->update();
+    if (with) {
+        set_control(*c, *with);
+        c->update();
+        c->set_clock(c->clock() + 5);
+        c->update();
+    }
     if (!host::platform::message_texts().empty())
         throw std::runtime_error("the sound pack is not where the simulator looks for it under " + folder.string() +
                                  ": " + host::platform::message_texts().front());
@@ -107,15 +154,15 @@ Effect click_twice(const std::string& module, const fs::path& folder, const std:
 
 // Every area clicked in turn on one cockpit: all with the ordinary click, all with the other click,
 // and both rounds again, five seconds apart, so that a click that acts only once another control
-// of the gauge is set (a test button behind its panel switch) is heard too.
-Effect click_in_turn(const std::string& module, const fs::path& folder, const std::string& gauge) {
-    const auto cockpit = clicking_cockpit(module, folder, gauge);
-    host::Cockpit& c = *cockpit;
+// of the gauge is set (a test button behind its panel switch) is heard too. Unclicked, the same
+// time passes with the same updates: what the cockpit plays without the clicks.
+Effect click_in_turn(host::Cockpit& c, const std::string& gauge, bool clicked = true) {
     const u32 rounds[] = {cvt::MOUSE_PRIMARY_CLICK, cvt::MOUSE_SECONDARY_CLICK, cvt::MOUSE_PRIMARY_CLICK,
                           cvt::MOUSE_SECONDARY_CLICK};
     for (u32 flags : rounds)
         for (int i = 0; i < c.area_count(gauge); ++i) {
-            if (!c.click(gauge, i, flags)) continue;
+            if ((c.area(gauge, i).flags & flags) == 0) continue;
+            if (clicked) c.click(gauge, i, flags);
             c.update();
             c.set_clock(c.clock() + 5);
             c.update();
@@ -132,15 +179,19 @@ Effect click_in_turn(const std::string& module, const fs::path& folder, const st
 struct Phase {
     double seconds;
     std::vector<std::pair<u32, double>> to;
+    const char* mark = "";   // a moment at which another gauge's control can be set
 };
 const std::vector<Phase>& test_flight() {
     using namespace cvt;
     static const std::vector<Phase> flight = {
-        {10, {{TOKEN_PARKING_BRAKE, 0}, {TOKEN_FLAPS, 4000}, {TOKEN_THROTTLE1, 16383}, {TOKEN_THROTTLE2, 16383}}},
+        {10, {{TOKEN_PARKING_BRAKE, 0}, {TOKEN_FLAPS, 4000}, {TOKEN_THROTTLE1, 16383}, {TOKEN_THROTTLE2, 16383}},
+         "at the gate"},
         {40, {{TOKEN_IAS, 160}}},
         {0, {{TOKEN_ON_GROUND, 0}}},
-        {10, {{TOKEN_RADIO_HEIGHT, 300}, {TOKEN_ALTITUDE, 300}, {TOKEN_VERTICAL_SPEED, 2000}, {TOKEN_GEAR_HANDLE, 0},
-              {TOKEN_GEAR_NOSE, 0}, {TOKEN_GEAR_LEFT, 0}, {TOKEN_GEAR_RIGHT, 0}}},
+        {10,
+         {{TOKEN_RADIO_HEIGHT, 300}, {TOKEN_ALTITUDE, 300}, {TOKEN_VERTICAL_SPEED, 2000}, {TOKEN_GEAR_HANDLE, 0},
+          {TOKEN_GEAR_NOSE, 0}, {TOKEN_GEAR_LEFT, 0}, {TOKEN_GEAR_RIGHT, 0}},
+         "after the lift-off"},
         {60, {{TOKEN_FLAPS, 0}, {TOKEN_RADIO_HEIGHT, 800}, {TOKEN_ALTITUDE, 6000}, {TOKEN_IAS, 250}}},
         {120, {{TOKEN_ALTITUDE, 37000}}},
         {0, {{TOKEN_VERTICAL_SPEED, 0}, {TOKEN_STALL_WARNING, 1}}},
@@ -159,33 +210,43 @@ const std::vector<Phase>& test_flight() {
         {10, {{TOKEN_FLAPS, 16383}}},
         {180, {{TOKEN_ALTITUDE, 0}, {TOKEN_RADIO_HEIGHT, 0}, {TOKEN_IAS, 130}}},
         {0, {{TOKEN_ON_GROUND, 1}, {TOKEN_VERTICAL_SPEED, 0}, {TOKEN_THROTTLE1, 0}, {TOKEN_THROTTLE2, 0}}},
-        {110, {{TOKEN_IAS, 0}}},
+        {110, {{TOKEN_IAS, 0}}, "after the touchdown"},
         {10, {{TOKEN_FLAPS, 0}}},
     };
     return flight;
 }
 
-// The sounds a gauge plays on its own in the test flight, placed with the sound manager and the
-// start screen alone.
-std::vector<std::string> flown(const std::string& module, const fs::path& folder, const std::string& gauge) {
+// The sounds played in the test flight by the sound manager, the start screen and the gauge, and
+// the enabling control's gauge with its control set at its phase; a gauge named twice is placed once.
+std::vector<std::string> flown(const std::string& module, const fs::path& folder, const std::string& gauge,
+                               const Enabler* with = nullptr) {
     using namespace cvt;
     constexpr double STEP = 1.0 / 6;
     host::platform::reset();
     host::platform::set_working_folder(folder.string());
     host::Cockpit c(module);
+    // Battery and avionics off: the preset switches them on and so powers the aircraft, which a
+    // test such as the fire test needs.
     const std::pair<u32, double> gate[] = {
         {TOKEN_ON_GROUND, 1}, {TOKEN_PARKING_BRAKE, 32767}, {TOKEN_ENG1_N2, 60}, {TOKEN_ENG2_N2, 60},
         {TOKEN_RATE_FACTOR, 1}, {TOKEN_GEAR_HANDLE, 16383}, {TOKEN_GEAR_NOSE, 16383}, {TOKEN_GEAR_LEFT, 16384},
-        {TOKEN_GEAR_RIGHT, 16384}, {TOKEN_BATTERY_MASTER, 1}, {TOKEN_AVIONICS_MASTER, 1}};
+        {TOKEN_GEAR_RIGHT, 16384}};
     for (const auto& [token, value] : gate) c.set(token, value);
-    c.place("Msnd");
-    c.place("Intro");
-    if (gauge != "Msnd" && gauge != "Intro") c.place(gauge);
+    std::vector<std::string> placed = {"Msnd", "Intro"};
+    if (with) placed.push_back(with->gauge);
+    placed.push_back(gauge);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (std::find(placed.begin(), placed.begin() + i, placed[i]) == placed.begin() + i) c.place(placed[i]);
     c.update();
     c.click("Intro", 4);   // the third preset: engines running, callouts and announcements on
     c.update(10);
     host::platform::clear_log();
+    bool set = !with;
     for (const Phase& p : test_flight()) {
+        if (with && std::string(p.mark) == with->when) {
+            set_control(c, *with);
+            set = true;
+        }
         std::vector<std::pair<u32, double>> from;
         for (const auto& [token, value] : p.to) from.emplace_back(token, c.get(token));
         const int steps = std::max(1, int(std::lround(p.seconds / STEP)));
@@ -196,6 +257,7 @@ std::vector<std::string> flown(const std::string& module, const fs::path& folder
             c.update();
         }
     }
+    if (!set) throw std::runtime_error(std::string("the test flight has no phase ") + with->when);
     std::vector<std::string> sounds;
     for (const std::string& s : host::platform::played_sounds()) add_unique(sounds, {file_name(s)});
     return sounds;
@@ -219,6 +281,38 @@ std::string cell(std::string s) {
     return out;
 }
 
+std::vector<std::string> without(std::vector<std::string> sounds, const std::vector<std::string>& heard) {
+    std::erase_if(sounds,
+                  [&](const std::string& s) { return std::find(heard.begin(), heard.end(), s) != heard.end(); });
+    return sounds;
+}
+
+// The sounds a gauge plays only with another gauge's control set, each with the controls it was
+// heard with, in the order they were found.
+using Needs = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+void add_needs(Needs& needs, const std::vector<std::string>& sounds, const Enabler& e) {
+    for (const std::string& s : sounds) {
+        auto it = std::find_if(needs.begin(), needs.end(), [&](const auto& n) { return n.first == s; });
+        if (it == needs.end()) it = needs.insert(needs.end(), {s, {}});
+        it->second.push_back(control_of(e));
+    }
+}
+
+// "a.wav, b.wav, c.wav (with `G`'s area on, or with `H`'s area clicked)"
+std::string sounds_cell(std::vector<std::string> sounds, const Needs& needs) {
+    for (const auto& [sound, controls] : needs)
+        sounds.push_back(sound + " (with " + joined(controls, ", or with ") + ")");
+    return joined(sounds, ", ");
+}
+
+std::string enablers_text() {
+    std::vector<std::string> each;
+    for (const Enabler& e : ENABLERS)
+        each.push_back(std::string("`") + e.gauge + "`'s " + e.area + " " + e.when + " (" + e.does + ")");
+    return joined(each, ", ");
+}
+
 std::string reference(const std::string& module, const fs::path& sources, const fs::path& folder) {
     std::vector<std::string> names;
     std::map<std::string, Size> sizes;
@@ -227,6 +321,9 @@ std::string reference(const std::string& module, const fs::path& sources, const 
         for (u32 i = 0; i < cvt::GAUGE_COUNT && m.linkage().gauges[i]; ++i) names.push_back(m.linkage().gauges[i]->name);
         sizes = sizes_of(m.linkage());
     }
+    // What each enabling control's gauge plays in the flight with its control set.
+    std::vector<std::vector<std::string>> alone;
+    for (const Enabler& en : ENABLERS) alone.push_back(flown(module, folder, en.gauge, &en));
     std::ostringstream md;
     md << "# The gauges\n\n"
           "Every gauge of `cvTalvero.gau` in the order of its gauge table, as the built module describes it: "
@@ -238,10 +335,15 @@ std::string reference(const std::string& module, const fs::path& sources, const 
           "in a test flight that the host flies with the gauge alone after the third start preset: a take-off "
           "with flaps 6, a climb to 37000 ft with the gear and flaps coming up, a stall and a ground proximity "
           "warning, a descent through 8000 to 7000 ft, an approach with the gear and flaps coming down and "
-          "the radio height falling from 800 m, a landing and the roll-out. A sound that needs another "
-          "gauge's control is not heard there: the altitude alert (the autopilot engaged), the APU start "
-          "(one air conditioning pack on), the ground crew warning (ground power connected), the fire bell "
-          "(the fire test of the light panel) and the welcome announcement (the cabin door unlocked).\n\n"
+          "the radio height falling from 800 m, a landing and the roll-out. A sound that a gauge plays only "
+          "once another gauge's control is set is named with that control in the last two columns: the host "
+          "flies the flight again with the gauge beside each of these controls, set with one click at its "
+          "moment of the flight, and clicks every area in turn again with the control set first: "
+       << enablers_text()
+       << "; such a sound counts among the sounds it plays by itself when the flight with the two gauges has it "
+          "and neither the gauge's flight alone nor the control's gauge's, and among its clicks' sounds when its "
+          "clicks make it with the control set and not without, and the two gauges do not make it while the same "
+          "time passes unclicked.\n\n"
           "Made by `build/linux/tools/reference/cvt_gauges --sources src docs/gauges.md`.\n\n"
           "| gauge | size | what it is | mouse areas | windows its clicks open or close | sounds of its clicks | "
           "sounds it plays by itself |\n|---|---|---|---|---|---|---|\n";
@@ -275,15 +377,31 @@ std::string reference(const std::string& module, const fs::path& sources, const 
                 add_unique(sounds, e.sounds);
             }
         }
+        Needs click_needs, flight_needs;
         if (count > 0) {
-            Effect e = click_in_turn(module, folder, g);
+            Effect e = click_in_turn(*clicking_cockpit(module, folder, g), g);
             add_unique(panels, e.panels);
             add_unique(sounds, e.sounds);
+            for (const Enabler& en : ENABLERS) {
+                if (g == en.gauge) continue;
+                std::vector<std::string> more =
+                    without(click_in_turn(*clicking_cockpit(module, folder, g, &en), g).sounds, sounds);
+                if (!more.empty())
+                    more = without(more, click_in_turn(*clicking_cockpit(module, folder, g, &en), g, false).sounds);
+                add_needs(click_needs, more, en);
+            }
         }
+        const std::vector<std::string> own = flown(module, folder, g);
+        if (g != "Msnd" && g != "Intro")
+            for (std::size_t k = 0; k < std::size(ENABLERS); ++k) {
+                const Enabler& en = ENABLERS[k];
+                if (g == en.gauge) continue;
+                add_needs(flight_needs, without(without(flown(module, folder, g, &en), own), alone[k]), en);
+            }
         const Size s = sizes[g];
         md << "| `" << g << "` | " << s.width << " × " << s.height << " | " << cell(host::what_it_is(host::source_of(sources, g))) << " | "
            << (areas.empty() ? "none" : cell(joined(areas, "<br>"))) << " | " << (panels.empty() ? "" : joined(panels, ", "))
-           << " | " << joined(sounds, ", ") << " | " << joined(flown(module, folder, g), ", ") << " |\n";
+           << " | " << sounds_cell(sounds, click_needs) << " | " << sounds_cell(own, flight_needs) << " |\n";
     }
     return md.str();
 }
