@@ -1,7 +1,7 @@
 // The gallery's panel windows: every window of a panel.cfg composed from the gauges of a whole
-// cockpit, cold and dark and after the second start preset under panel lights, with the backdrop
-// behind each pilot's panel that shows with it: the one visible at load by day, the other under
-// panel lights.
+// cockpit, cold and dark and after the second start preset with the panel and instrument lights
+// on, with the backdrop behind each pilot's panel that shows with it: the one visible at load by
+// day, the other under panel lights.
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -23,12 +23,12 @@ Section windows_section(const Setup& setup) {
     html << "<h2 id=\"windows\">Panel windows</h2>\n<p>The windows of the sample <code>panel.cfg</code>, each composed as "
             "the simulator shows it: its backdrop or background colour, and its gauges at their places and sizes; a "
             "pilot's panel over its backdrop.</p>\n<table><tr><th></th><th>Cold and dark</th>"
-            "<th>Start preset 2, panel lights on</th></tr>\n";
+            "<th>Start preset 2, panel and instrument lights on</th></tr>\n";
     std::map<int, std::vector<std::string>> files;
     for (int lit = 0; lit < 2; ++lit) {
         State s;
-        s.folder = "windows", s.title = lit ? "Start preset 2, panel lights on" : "Cold and dark", s.preset = lit ? 2 : 0;
-        if (lit) s.values = {{cvt::TOKEN_PANEL_LIGHTS, 1}};
+        s.folder = "windows", s.title = lit ? "Start preset 2, panel and instrument lights on" : "Cold and dark";
+        s.preset = lit ? 2 : 0, s.lights = lit;
         std::unique_ptr<host::Cockpit> c = cockpit_at(setup, s);
         for (const host::PanelWindow& w : cfg.windows) {
             const host::PanelWindow* backdrop = nullptr;
